@@ -1,0 +1,4 @@
+// colors.tga on one quad with sine-driven texture coordinates and matrix.
+#pragma once
+
+void DrawColourSwirl();

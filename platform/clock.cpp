@@ -1,0 +1,62 @@
+// Real and fixed-step time sources; see clock.h.
+#include "platform/clock.h"
+
+#include <SDL2/SDL_timer.h>
+
+namespace platform {
+namespace {
+
+// Taken during static initialisation, before main runs.
+const uint64_t programStartCounter = SDL_GetPerformanceCounter();
+
+bool fixedStep = false;
+int64_t fixedNumerator = 60;    // frames per second = numerator / denominator
+int64_t fixedDenominator = 1;
+int64_t fixedFrame = 0;
+
+}  // namespace
+
+uint32_t TickCount() {
+  if (fixedStep) {
+    // Whole milliseconds of k / fps, computed exactly in integers.
+    const int64_t ms = fixedFrame * fixedDenominator * 1000 / fixedNumerator;
+    return static_cast<uint32_t>(ms);
+  }
+  const uint64_t ticks = SDL_GetPerformanceCounter() - programStartCounter;
+  const uint64_t freq = SDL_GetPerformanceFrequency();
+  // Split to avoid overflowing 64 bits on long runs with a fast counter.
+  const uint64_t ms = ticks / freq * 1000 + (ticks % freq) * 1000 / freq;
+  return static_cast<uint32_t>(ms);
+}
+
+int64_t PerformanceCounter() {
+  if (fixedStep) return fixedFrame * fixedDenominator;
+  return static_cast<int64_t>(SDL_GetPerformanceCounter());
+}
+
+int64_t PerformanceFrequency() {
+  if (fixedStep) return fixedNumerator;
+  return static_cast<int64_t>(SDL_GetPerformanceFrequency());
+}
+
+void UseFixedStepClock(int64_t fpsNumerator, int64_t fpsDenominator) {
+  fixedStep = true;
+  fixedNumerator = fpsNumerator > 0 ? fpsNumerator : 60;
+  fixedDenominator = fpsDenominator > 0 ? fpsDenominator : 1;
+  fixedFrame = 0;
+}
+
+void UseRealClock() {
+  fixedStep = false;
+  fixedFrame = 0;
+}
+
+bool IsFixedStepClock() { return fixedStep; }
+
+void BeginFrame() {
+  if (fixedStep) ++fixedFrame;
+}
+
+int64_t FixedStepFrame() { return fixedFrame; }
+
+}  // namespace platform

@@ -1,0 +1,20 @@
+// MP3 stream playback over SDL2_mixer: a 44100 Hz device, one music stream
+// opened at start and started by the first play request. Later requests leave
+// it undisturbed, also after it has ended (it is never restarted).
+#pragma once
+
+namespace platform {
+
+// Opens the audio device. False if no device can be had.
+bool InitAudio();
+
+// Opens the stream (not yet playing). False if the file cannot be opened or decoded.
+bool OpenMusicStream(const char* path);
+
+// Starts the stream on the first call; every later call does nothing.
+void PlayMusicStream();
+
+// Whether the first play request has been made (tests).
+bool MusicStarted();
+
+}  // namespace platform

@@ -1,0 +1,12 @@
+// Drawing an MD2 model with keyframe interpolation, and the keyframe clock
+// shared by all models (one keyframe every 200 ms).
+#pragma once
+#include "resources/md2_model.h"
+
+// Sends texture coordinates and vertices only; the caller sets texture,
+// material and transform.
+void DrawMd2Model(Md2Model& model);
+
+// Interpolation factor for this draw; advances model.currentFrame to nextFrame
+// when 200 ms have passed since the last advance.
+float AdvanceMd2Clock(Md2Model& model, int32_t nextFrame);

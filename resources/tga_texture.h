@@ -1,0 +1,27 @@
+// Uncompressed true-colour TGA images (24 or 32 bits) turned into GL textures:
+// nearest filtering, internal format GL_RGB8, rows in file order.
+#pragma once
+#include <GL/gl.h>
+#include <cstdint>
+
+#include "resources/data_archive.h"
+
+struct TgaTexture {
+  uint8_t* pixels = nullptr;   // decoded image, RGB or RGBA, rows in file order
+  int32_t bitsPerPixel = 0;
+  int32_t width = 0;
+  int32_t height = 0;
+  GLuint textureName = 0;      // 0 = none (the default texture is bound instead)
+
+  TgaTexture() = default;
+  TgaTexture(const TgaTexture&) = delete;
+  TgaTexture& operator=(const TgaTexture&) = delete;
+  ~TgaTexture();
+
+  // Decodes the record (read through its own copy of the position) and uploads
+  // it; leaves the new texture bound. Needs a current GL context.
+  bool LoadTgaTexture(MemoryFile file);
+
+  // Frees the pixel buffer (the GL texture belongs to the context).
+  void ReleasePixels();
+};

@@ -1,0 +1,9 @@
+// Scene timeline data; see scene_timeline.h.
+#include "sequencer/scene_timeline.h"
+
+SceneTimeline sceneTimeline;
+
+const float sceneDurations[kSceneSlotCount] = {
+    28.5f, 27.5f, 28.2f, 26.0f, 28.0f, 27.0f, 27.0f, 27.0f,
+    27.0f, 27.0f, 27.5f, 26.0f, 27.0f, 27.0f, 32.0f, 0.001f,
+};

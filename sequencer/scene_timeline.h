@@ -1,0 +1,17 @@
+// The scene timeline's data: which slot is playing and the scene-local time.
+// One scene-time unit is half a second of real time (the timeline adds twice
+// the frame delta each frame). Only DrawTimelineFrame writes these; every
+// effect that animates with the scene clock reads sceneTimeline.sceneTime.
+#pragma once
+
+constexpr int kSceneSlotCount = 16;  // slots 0..14 are scenes, 15 ends the show
+
+struct SceneTimeline {
+  int sceneSlot = 0;      // 0..15
+  float sceneTime = 0.0f; // scene-time units since the slot began
+};
+
+extern SceneTimeline sceneTimeline;
+
+// Duration of each slot in scene-time units; slot 15's value is never compared.
+extern const float sceneDurations[kSceneSlotCount];

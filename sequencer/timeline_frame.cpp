@@ -1,0 +1,35 @@
+// One frame of the show; see timeline_frame.h.
+#include "sequencer/timeline_frame.h"
+
+#include <GL/gl.h>
+
+#include "app/frame_clock.h"
+#include "overlays/mesh_lists.h"
+#include "platform/music.h"
+#include "platform/process_end.h"
+#include "sequencer/compositions.h"
+#include "sequencer/scene_timeline.h"
+
+void DrawTimelineFrame(float delta) {
+  platform::PlayMusicStream();
+
+  // Two separate float additions: the rounding of each is part of the timing.
+  sceneTimeline.sceneTime = sceneTimeline.sceneTime + delta;
+  UpdateTickPhase();
+  sceneTimeline.sceneTime = sceneTimeline.sceneTime + delta;
+
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glLoadIdentity();
+
+  // Strictly greater, and at most one slot per frame however large the delta.
+  if (sceneTimeline.sceneTime > sceneDurations[sceneTimeline.sceneSlot]) {
+    sceneTimeline.sceneSlot += 1;
+    sceneTimeline.sceneTime = 0.0f;
+  }
+
+  if (sceneTimeline.sceneSlot >= kSceneSlotCount - 1) {
+    DeleteMeshLists();
+    platform::EndProcess(0);
+  }
+  DrawSceneComposition(sceneTimeline.sceneSlot);
+}
