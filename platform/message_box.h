@@ -1,0 +1,17 @@
+// Message boxes. Every text is also written to standard error, so a run
+// without a display still says what went wrong. A box that cannot be shown
+// (no display) returns at once; a question then takes the answer that keeps
+// the show going.
+#pragma once
+
+namespace platform {
+
+enum class MessageIcon { Information, Warning, Error };
+
+// Shows text with an OK button and waits for it.
+void ShowMessage(const char* caption, const char* text, MessageIcon icon);
+
+// Asks a Yes/No question; returns true for Yes (also when no box can be shown).
+bool AskYesNo(const char* caption, const char* text, MessageIcon icon);
+
+}  // namespace platform
