@@ -1,0 +1,72 @@
+// tessaline-capture: renders the show offline on a fixed-step clock into a
+// video, PNG stills or a contact sheet, or measures its frame times.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <string>
+
+#include "tools/capture/capture_modes.h"
+#include "tools/capture/capture_options.h"
+#include "tools/capture/show_schedule.h"
+
+namespace {
+
+void OnInterrupt(int) { captureInterrupted = 1; }
+
+bool IsDirectory(const char* path) {
+  struct stat info {};
+  return stat(path, &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool IsReadableFile(const char* path) {
+  struct stat info {};
+  return stat(path, &info) == 0 && S_ISREG(info.st_mode) && access(path, R_OK) == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CaptureOptions options;
+  std::string error;
+  if (!ParseCaptureOptions(argc, argv, &options, &error)) {
+    std::fprintf(stderr, "tessaline-capture: %s\nTry 'tessaline-capture --help'.\n",
+                 error.c_str());
+    return kExitBadArguments;
+  }
+  if (options.help) {
+    std::fputs(CaptureUsage().c_str(), stdout);
+    return 0;
+  }
+  if (!IsDirectory("data")) {
+    char cwd[4096] = "?";
+    if (!getcwd(cwd, sizeof cwd)) cwd[0] = '?';
+    return CaptureError(kExitFailure, std::string("no data/ folder in ") + cwd +
+                                          ": run it in the directory that holds data/ "
+                                          "(the build directory)");
+  }
+  if (options.mode == CaptureMode::Video && !IsReadableFile("data/soul.mp3")) {
+    return CaptureError(kExitFailure, "the soundtrack data/soul.mp3 is missing or unreadable");
+  }
+
+  const ShowSchedule schedule = PredictShowSchedule(options.fps);
+  if (CaptureFrameLimit(options, schedule) < 1) {
+    return CaptureError(kExitBadArguments,
+                        "--to " + options.end.text + " ends before the first frame (at " +
+                            std::to_string(FrameSeconds(1, options.fps)) + " s)");
+  }
+
+  // A broken pipe to ffmpeg is reported by write(), not by a signal.
+  std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGINT, OnInterrupt);
+  std::signal(SIGTERM, OnInterrupt);
+
+  switch (options.mode) {
+    case CaptureMode::Video: return RunVideoCapture(options, schedule);
+    case CaptureMode::Stills: return RunStillsCapture(options, schedule);
+    case CaptureMode::ContactSheet: return RunContactSheetCapture(options, schedule);
+    case CaptureMode::Bench: return RunBenchCapture(options, schedule);
+  }
+  return kExitFailure;
+}

@@ -1,0 +1,33 @@
+// The four things tessaline-capture makes, each run to its end with its own
+// messages; they return the process exit code. Shared here: the exit codes,
+// the interrupt flag and the frame range every mode works within.
+#pragma once
+#include <csignal>
+#include <cstdint>
+#include <string>
+
+#include "tools/capture/capture_options.h"
+#include "tools/capture/frame_pixels.h"
+#include "tools/capture/show_schedule.h"
+
+constexpr int kExitFailure = 1;
+constexpr int kExitBadArguments = 2;
+constexpr int kExitInterrupted = 130;
+
+// Set by SIGINT / SIGTERM; every mode checks it once per frame.
+extern volatile std::sig_atomic_t captureInterrupted;
+
+// The last frame to capture: the show's last drawn frame, or the last one at
+// or before --to.
+int64_t CaptureFrameLimit(const CaptureOptions& options, const ShowSchedule& schedule);
+
+// "tessaline-capture: <text>" on standard error; returns code.
+int CaptureError(int code, const std::string& text);
+
+// The frame just drawn, read back as a picture of the output size.
+RgbImage ReadShowPicture(const CaptureOptions& options);
+
+int RunVideoCapture(const CaptureOptions& options, const ShowSchedule& schedule);
+int RunStillsCapture(const CaptureOptions& options, const ShowSchedule& schedule);
+int RunContactSheetCapture(const CaptureOptions& options, const ShowSchedule& schedule);
+int RunBenchCapture(const CaptureOptions& options, const ShowSchedule& schedule);

@@ -1,0 +1,223 @@
+// Command-line parsing for tessaline-capture; see capture_options.h.
+#include "tools/capture/capture_options.h"
+
+#include <cstdlib>
+
+#include "tools/capture/video_encoder.h"
+
+namespace {
+
+bool ParseInteger(const std::string& text, long min, long max, int* value) {
+  if (text.empty() || text.size() > 9) return false;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+  }
+  const long n = std::strtol(text.c_str(), nullptr, 10);
+  if (n < min || n > max) return false;
+  *value = static_cast<int>(n);
+  return true;
+}
+
+bool ParseSize(const std::string& text, int* width, int* height, std::string* error) {
+  const size_t x = text.find_first_of("xX");
+  int w = 0, h = 0;
+  if (x == std::string::npos || !ParseInteger(text.substr(0, x), 1, kMaxRenderWidth, &w) ||
+      !ParseInteger(text.substr(x + 1), 1, kMaxRenderWidth, &h)) {
+    *error = "--size wants WIDTHxHEIGHT such as 1024x768, not '" + text + "'";
+    return false;
+  }
+  if (w * 3 != h * 4) {
+    *error = "--size " + text + " is not 4:3 (the picture is 800x600; try 640x480 or 1024x768)";
+    return false;
+  }
+  if (w < 160) {
+    *error = "--size " + text + " is smaller than 160x120";
+    return false;
+  }
+  *width = w;
+  *height = h;
+  return true;
+}
+
+bool ParseTimes(const std::string& text, std::vector<ShowTime>* times, std::string* error) {
+  size_t start = 0;
+  for (;;) {
+    const size_t comma = text.find(',', start);
+    const std::string item = text.substr(start, comma - start);
+    ShowTime t;
+    if (!ParseShowTime(item, &t, error)) {
+      *error = "--at: " + *error;
+      return false;
+    }
+    times->push_back(t);
+    if (comma == std::string::npos) return true;
+    start = comma + 1;
+  }
+}
+
+}  // namespace
+
+std::string CaptureUsage() {
+  return R"(Usage: tessaline-capture --out FILE.mp4 [OPTIONS]
+       tessaline-capture --png DIR --at T1,T2,... [OPTIONS]
+       tessaline-capture --contact-sheet FILE.png [OPTIONS]
+       tessaline-capture --bench [OPTIONS]
+
+Renders the Tessaline show offline with the demo's own scene code, on a
+fixed-step clock: frame k (k = 1, 2, ...) is drawn when the clock reads
+k / fps seconds, so every run gives the same frames whatever the machine's
+speed. No display and no sound card are needed. Run it in the directory that
+holds data/ (the build directory), like the demo.
+
+What to make (exactly one):
+  --out FILE            the whole show as an H.264 video (.mp4, .m4v, .mov or
+                        .mkv) with the soundtrack data/soul.mp3 muxed in as
+                        AAC; picture and sound start together at frame 0
+  --png DIR --at T,...  PNG stills at those show times in seconds (such as
+                        --at 10,42.5). The still for time T is the first frame
+                        drawn at or after T, after drawing every frame before
+                        it. A time after the show's last frame is an error.
+                        Files: DIR/still_<T>s.png
+  --contact-sheet FILE  one PNG with a still from the middle of each scene
+                        slot, labelled with the slot and the show time
+  --bench               no file: prints the frame time per scene slot (median
+                        and slowest tenth in milliseconds, with frames per
+                        second), the start-up time and the peak memory
+
+Options:
+  --fps RATE            frame rate: 60 (default), 30, 60000/1001, 29.97 ...
+                        (1 to 1000). Some animations step once per frame, so
+                        the rate changes them as it does in the demo.
+  --size WxH            picture size, 4:3 (default 800x600); videos need a
+                        width divisible by 8. The picture stays the same:
+                        line widths scale with the size.
+  --supersample K       render K x K times larger and average down (1 to 8)
+  --to SECONDS          end the capture at this show time (a preview)
+  -h, --help            this text
+
+A progress bar (frames, scene slot, elapsed and time left) is shown on
+standard error when it is a terminal; otherwise only a summary line.
+Output files are written under a temporary name and appear only complete.
+
+Exit status: 0 done; 1 failure (no data/ folder, no soundtrack, GL, encoder
+or write error); 2 bad arguments; 130 interrupted.
+)";
+}
+
+bool ParseCaptureOptions(int argc, const char* const* argv, CaptureOptions* options,
+                         std::string* error) {
+  CaptureOptions parsed;
+  int modes = 0;
+  bool haveTimes = false;
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    std::string value;
+    bool hasInlineValue = false;
+    if (arg.rfind("--", 0) == 0) {
+      const size_t equals = arg.find('=');
+      if (equals != std::string::npos) {
+        value = arg.substr(equals + 1);
+        arg = arg.substr(0, equals);
+        hasInlineValue = true;
+      }
+    }
+    const bool takesValue = arg == "--out" || arg == "--png" || arg == "--at" ||
+                            arg == "--contact-sheet" || arg == "--fps" || arg == "--size" ||
+                            arg == "--supersample" || arg == "--to";
+    if (takesValue && !hasInlineValue) {
+      if (i + 1 >= argc) {
+        *error = arg + " needs a value";
+        return false;
+      }
+      value = argv[++i];
+    } else if (!takesValue && hasInlineValue) {
+      *error = arg + " takes no value";
+      return false;
+    }
+
+    if (arg == "-h" || arg == "--help") {
+      parsed.help = true;
+    } else if (arg == "--out" || arg == "--png" || arg == "--contact-sheet") {
+      if (value.empty()) {
+        *error = arg + " needs a non-empty path";
+        return false;
+      }
+      ++modes;
+      if (arg == "--out") {
+        parsed.mode = CaptureMode::Video;
+        parsed.outputPath = value;
+      } else if (arg == "--png") {
+        parsed.mode = CaptureMode::Stills;
+        parsed.stillDir = value;
+      } else {
+        parsed.mode = CaptureMode::ContactSheet;
+        parsed.outputPath = value;
+      }
+    } else if (arg == "--bench") {
+      ++modes;
+      parsed.mode = CaptureMode::Bench;
+    } else if (arg == "--at") {
+      if (!ParseTimes(value, &parsed.stillTimes, error)) return false;
+      haveTimes = true;
+    } else if (arg == "--fps") {
+      if (!ParseFrameRate(value, &parsed.fps, error)) return false;
+    } else if (arg == "--size") {
+      if (!ParseSize(value, &parsed.width, &parsed.height, error)) return false;
+    } else if (arg == "--supersample") {
+      if (!ParseInteger(value, 1, kMaxSupersample, &parsed.supersample)) {
+        *error = "--supersample wants a whole number from 1 to " +
+                 std::to_string(kMaxSupersample) + ", not '" + value + "'";
+        return false;
+      }
+    } else if (arg == "--to") {
+      if (!ParseShowTime(value, &parsed.end, error)) {
+        *error = "--to: " + *error;
+        return false;
+      }
+      if (parsed.end.numerator == 0) {
+        *error = "--to must be later than 0 seconds";
+        return false;
+      }
+      parsed.hasEnd = true;
+    } else {
+      *error = "unknown argument '" + std::string(argv[i]) + "'";
+      return false;
+    }
+  }
+  if (parsed.help) {
+    *options = parsed;
+    return true;
+  }
+  if (modes == 0) {
+    *error = "say what to make: --out, --png, --contact-sheet or --bench";
+    return false;
+  }
+  if (modes > 1) {
+    *error = "--out, --png, --contact-sheet and --bench go one at a time";
+    return false;
+  }
+  if (parsed.mode == CaptureMode::Stills && !haveTimes) {
+    *error = "--png needs --at with the show times of the stills";
+    return false;
+  }
+  if (parsed.mode != CaptureMode::Stills && haveTimes) {
+    *error = "--at goes with --png";
+    return false;
+  }
+  if (parsed.RenderWidth() > kMaxRenderWidth) {
+    *error = "--size times --supersample renders " + std::to_string(parsed.RenderWidth()) +
+             " pixels wide; at most " + std::to_string(kMaxRenderWidth);
+    return false;
+  }
+  if (parsed.mode == CaptureMode::Video && VideoContainerFor(parsed.outputPath).empty()) {
+    *error = "--out " + parsed.outputPath + ": name the video .mp4, .m4v, .mov or .mkv";
+    return false;
+  }
+  if (parsed.mode == CaptureMode::Video && (parsed.width % 8 != 0)) {
+    *error = "--size " + std::to_string(parsed.width) + "x" + std::to_string(parsed.height) +
+             ": a video needs a width divisible by 8 (even width and height)";
+    return false;
+  }
+  *options = parsed;
+  return true;
+}

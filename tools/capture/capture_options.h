@@ -1,0 +1,37 @@
+// The command line of tessaline-capture: what to produce (a video, stills, a
+// contact sheet or frame-time figures) and how (frame rate, size,
+// supersampling, an early end). Parsing only; nothing is checked on disk.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "tools/capture/show_time.h"
+
+enum class CaptureMode { Video, Stills, ContactSheet, Bench };
+
+struct CaptureOptions {
+  CaptureMode mode = CaptureMode::Video;
+  std::string outputPath;          // --out video or --contact-sheet picture
+  std::string stillDir;            // --png
+  std::vector<ShowTime> stillTimes;  // --at, as given
+  FrameRate fps;                   // --fps, default 60
+  int width = 800;                 // --size, the picture's size
+  int height = 600;
+  int supersample = 1;             // --supersample
+  bool hasEnd = false;             // --to
+  ShowTime end;
+  bool help = false;
+
+  int RenderWidth() const { return width * supersample; }
+  int RenderHeight() const { return height * supersample; }
+};
+
+constexpr int kMaxRenderWidth = 8192;
+constexpr int kMaxSupersample = 8;
+
+// False with a one-line reason for bad arguments.
+bool ParseCaptureOptions(int argc, const char* const* argv, CaptureOptions* options,
+                         std::string* error);
+
+// The --help text.
+std::string CaptureUsage();

@@ -1,0 +1,83 @@
+// --png DIR --at T,...: PNG stills at given show times, each taken after
+// drawing every frame before it at the capture's frame rate.
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "tools/capture/capture_modes.h"
+#include "tools/capture/frame_pixels.h"
+#include "tools/capture/output_file.h"
+#include "tools/capture/png_file.h"
+#include "tools/capture/progress_bar.h"
+#include "tools/capture/show_runner.h"
+
+namespace {
+
+struct StillRequest {
+  int64_t frame;
+  ShowTime time;
+};
+
+}  // namespace
+
+int RunStillsCapture(const CaptureOptions& options, const ShowSchedule& schedule) {
+  const int64_t limit = CaptureFrameLimit(options, schedule);
+  std::vector<StillRequest> requests;
+  for (const ShowTime& time : options.stillTimes) {
+    const int64_t frame = FirstFrameAtOrAfter(time, options.fps);
+    if (frame > schedule.lastDrawnFrame) {
+      char text[256];
+      std::snprintf(text, sizeof text,
+                    "--at %s is after the show's last frame (frame %lld, at %.3f s at %s fps)",
+                    time.text.c_str(), static_cast<long long>(schedule.lastDrawnFrame),
+                    FrameSeconds(schedule.lastDrawnFrame, options.fps),
+                    options.fps.Text().c_str());
+      return CaptureError(kExitBadArguments, text);
+    }
+    if (frame > limit) {
+      return CaptureError(kExitBadArguments,
+                          "--at " + time.text + " is after --to " + options.end.text);
+    }
+    requests.push_back({frame, time});
+  }
+  std::stable_sort(requests.begin(), requests.end(),
+                   [](const StillRequest& a, const StillRequest& b) { return a.frame < b.frame; });
+
+  std::string error;
+  if (!MakeDirectories(options.stillDir, &error)) return CaptureError(kExitFailure, error);
+  if (!StartShow(options.fps, options.RenderWidth(), options.RenderHeight(), &error)) {
+    return CaptureError(kExitFailure, "cannot render offscreen: " + error);
+  }
+  const int64_t lastFrame = requests.back().frame;
+  StartProgress("Rendering stills", lastFrame);
+  size_t next = 0;
+  for (int64_t frame = 1; frame <= lastFrame; ++frame) {
+    if (captureInterrupted) {
+      StopShow();
+      return CaptureError(kExitInterrupted, "interrupted");
+    }
+    if (!DrawNextShowFrame()) {
+      StopShow();
+      return CaptureError(kExitFailure, "the show ended before frame " + std::to_string(frame));
+    }
+    UpdateProgress(frame, ShowSlot());
+    if (requests[next].frame != frame) continue;
+    const RgbImage picture = ReadShowPicture(options);
+    for (; next < requests.size() && requests[next].frame == frame; ++next) {
+      const std::string path = options.stillDir + "/still_" + requests[next].time.text + "s.png";
+      if (!WritePngFile(path, picture, &error)) {
+        StopShow();
+        return CaptureError(kExitFailure, error);
+      }
+      ClearProgress();
+      std::printf("%s\n", path.c_str());
+      std::fflush(stdout);
+    }
+  }
+  StopShow();
+  char summary[256];
+  std::snprintf(summary, sizeof summary, "Wrote %zu still(s) to %s in %s", requests.size(),
+                options.stillDir.c_str(), FormatDuration(ProgressElapsedSeconds()).c_str());
+  FinishProgress(summary);
+  return 0;
+}

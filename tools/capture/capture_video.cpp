@@ -1,0 +1,80 @@
+// --out: the show rendered frame by frame into a video with its soundtrack.
+#include <cstdio>
+#include <vector>
+
+#include "tools/capture/capture_modes.h"
+#include "tools/capture/frame_pixels.h"
+#include "tools/capture/progress_bar.h"
+#include "tools/capture/show_runner.h"
+#include "tools/capture/video_encoder.h"
+
+namespace {
+const char* const kSoundtrackPath = "data/soul.mp3";
+}
+
+int RunVideoCapture(const CaptureOptions& options, const ShowSchedule& schedule) {
+  const int64_t frames = CaptureFrameLimit(options, schedule);
+  std::string error;
+  if (!StartShow(options.fps, options.RenderWidth(), options.RenderHeight(), &error)) {
+    return CaptureError(kExitFailure, "cannot render offscreen: " + error);
+  }
+  VideoSettings video;
+  video.outputPath = options.outputPath;
+  video.audioPath = kSoundtrackPath;
+  video.audioSeconds = FrameSeconds(frames, options.fps);
+  video.renderWidth = options.RenderWidth();
+  video.renderHeight = options.RenderHeight();
+  video.supersample = options.supersample;
+  video.fps = options.fps;
+  if (!OpenVideoEncoder(video, &error)) {
+    StopShow();
+    return CaptureError(kExitFailure, error);
+  }
+
+  StartProgress("Capturing", frames);
+  std::vector<uint8_t> rgba;
+  bool endedEarly = false;
+  for (int64_t frame = 1; frame <= frames; ++frame) {
+    if (captureInterrupted) {
+      AbortVideoEncoder();
+      StopShow();
+      return CaptureError(kExitInterrupted, "interrupted; no video written");
+    }
+    if (!DrawNextShowFrame()) {
+      endedEarly = true;
+      break;
+    }
+    ReadFramebufferRgba(options.RenderWidth(), options.RenderHeight(), &rgba);
+    if (!SubmitVideoFrame(&rgba)) break;  // the reason comes from FinishVideoEncoder
+    UpdateProgress(frame, ShowSlot());
+  }
+  // Without --to the next frame is the one that reaches the show's end.
+  const bool endAsExpected = endedEarly ? false : options.hasEnd || !DrawNextShowFrame();
+  const int64_t drawn = endedEarly ? ShowFrame() - 1 : frames;
+  StopShow();
+
+  if (!FinishVideoEncoder(&error)) {
+    return CaptureError(kExitFailure, "the video could not be written: " + error);
+  }
+  if (endedEarly) {
+    std::fprintf(stderr,
+                 "tessaline-capture: warning: the show ended after frame %lld, before the "
+                 "expected frame %lld; the soundtrack runs on past the picture\n",
+                 static_cast<long long>(drawn), static_cast<long long>(frames));
+  } else if (!endAsExpected) {
+    std::fprintf(stderr,
+                 "tessaline-capture: warning: the show went on after its expected last "
+                 "frame %lld; the video stops there\n",
+                 static_cast<long long>(frames));
+  }
+  const double elapsed = ProgressElapsedSeconds();
+  char summary[512];
+  std::snprintf(summary, sizeof summary,
+                "Wrote %s: %lld frames at %s fps, %dx%d, %s of show in %s (%.1f frames/s)",
+                options.outputPath.c_str(), static_cast<long long>(drawn),
+                options.fps.Text().c_str(), options.width, options.height,
+                FormatDuration(FrameSeconds(drawn, options.fps)).c_str(),
+                FormatDuration(elapsed).c_str(), elapsed > 0 ? drawn / elapsed : 0.0);
+  FinishProgress(summary);
+  return 0;
+}

@@ -1,0 +1,92 @@
+// Framebuffer readback and picture resampling; see frame_pixels.h.
+#include "tools/capture/frame_pixels.h"
+
+#include <GL/gl.h>
+
+#include <algorithm>
+
+void ReadFramebufferRgba(int width, int height, std::vector<uint8_t>* rgba) {
+  rgba->resize(static_cast<size_t>(width) * height * 4);
+  // RGBA matches the framebuffer's RGBA8 storage: Mesa copies it without
+  // converting, about half the time of an RGB read.
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba->data());
+}
+
+void ConvertFrameToRgb(const uint8_t* rgba, int renderWidth, int renderHeight, int k,
+                       uint8_t* rgbOut) {
+  const int outWidth = renderWidth / k;
+  const int outHeight = renderHeight / k;
+  const size_t sourceRow = static_cast<size_t>(renderWidth) * 4;
+  if (k == 1) {
+    for (int y = 0; y < outHeight; ++y) {
+      const uint8_t* s = rgba + static_cast<size_t>(renderHeight - 1 - y) * sourceRow;
+      uint8_t* d = rgbOut + static_cast<size_t>(y) * outWidth * 3;
+      for (int x = 0; x < outWidth; ++x, s += 4, d += 3) {
+        d[0] = s[0];
+        d[1] = s[1];
+        d[2] = s[2];
+      }
+    }
+    return;
+  }
+  const uint32_t count = static_cast<uint32_t>(k) * k;
+  std::vector<uint32_t> sums(static_cast<size_t>(outWidth) * 3);
+  for (int y = 0; y < outHeight; ++y) {
+    std::fill(sums.begin(), sums.end(), 0u);
+    // Output row y (top-down) covers source rows counted from the top.
+    for (int dy = 0; dy < k; ++dy) {
+      const int sourceY = renderHeight - 1 - (y * k + dy);
+      const uint8_t* s = rgba + static_cast<size_t>(sourceY) * sourceRow;
+      for (int x = 0; x < outWidth; ++x) {
+        uint32_t* sum = &sums[static_cast<size_t>(x) * 3];
+        for (int dx = 0; dx < k; ++dx, s += 4) {
+          sum[0] += s[0];
+          sum[1] += s[1];
+          sum[2] += s[2];
+        }
+      }
+    }
+    uint8_t* d = rgbOut + static_cast<size_t>(y) * outWidth * 3;
+    for (size_t i = 0; i < sums.size(); ++i) {
+      d[i] = static_cast<uint8_t>((sums[i] + count / 2) / count);
+    }
+  }
+}
+
+RgbImage ShrinkImage(const RgbImage& source, int width, int height) {
+  // Each output pixel averages the source area it covers, weighting the
+  // partly covered source pixels at its edges by their covered fraction.
+  RgbImage out;
+  out.width = width;
+  out.height = height;
+  out.pixels.assign(static_cast<size_t>(width) * height * 3, 0);
+  const double scaleX = static_cast<double>(source.width) / width;
+  const double scaleY = static_cast<double>(source.height) / height;
+  for (int y = 0; y < height; ++y) {
+    const double y0 = y * scaleY;
+    const double y1 = std::min<double>((y + 1) * scaleY, source.height);
+    for (int x = 0; x < width; ++x) {
+      const double x0 = x * scaleX;
+      const double x1 = std::min<double>((x + 1) * scaleX, source.width);
+      double sum[3] = {0.0, 0.0, 0.0};
+      double area = 0.0;
+      for (int sy = static_cast<int>(y0); sy < y1; ++sy) {
+        const double wy = std::min<double>(sy + 1, y1) - std::max<double>(sy, y0);
+        for (int sx = static_cast<int>(x0); sx < x1; ++sx) {
+          const double w = wy * (std::min<double>(sx + 1, x1) - std::max<double>(sx, x0));
+          const uint8_t* p = &source.pixels[(static_cast<size_t>(sy) * source.width + sx) * 3];
+          sum[0] += w * p[0];
+          sum[1] += w * p[1];
+          sum[2] += w * p[2];
+          area += w;
+        }
+      }
+      uint8_t* d = &out.pixels[(static_cast<size_t>(y) * width + x) * 3];
+      for (int c = 0; c < 3; ++c) {
+        d[c] = static_cast<uint8_t>(std::clamp(sum[c] / area + 0.5, 0.0, 255.0));
+      }
+    }
+  }
+  return out;
+}

@@ -1,0 +1,25 @@
+// Pictures in memory and the steps from the framebuffer to a picture: read
+// back as RGBA (bottom-up, GL's order), then flipped to top-down RGB at the
+// output size, K x K blocks averaged when supersampling, and box-filtered
+// shrinking for thumbnails.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+struct RgbImage {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> pixels;  // RGB, rows top-down, no padding
+};
+
+// Reads the whole width x height framebuffer into rgba (resized as needed).
+void ReadFramebufferRgba(int width, int height, std::vector<uint8_t>* rgba);
+
+// Turns a bottom-up RGBA frame of renderWidth x renderHeight into top-down
+// RGB of (renderWidth / k) x (renderHeight / k), each output pixel the
+// rounded mean of a k x k block. rgbOut must hold that many pixels.
+void ConvertFrameToRgb(const uint8_t* rgba, int renderWidth, int renderHeight, int k,
+                       uint8_t* rgbOut);
+
+// Area-averaged resize to a smaller (or equal) size.
+RgbImage ShrinkImage(const RgbImage& source, int width, int height);

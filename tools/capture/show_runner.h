@@ -1,0 +1,22 @@
+// Drives the show offscreen, one frame at a time on the fixed-step clock,
+// exactly as the demo's window creation and main loop do: context at the
+// render size, ResizeScene, start-up loading, frame clock start, then the
+// shared frame sequence. The show's own end (slot 15) is caught here instead
+// of ending the process, so the caller can close its files first.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "tools/capture/show_time.h"
+
+// Creates the context and loads everything; false with a reason on failure.
+bool StartShow(const FrameRate& fps, int renderWidth, int renderHeight, std::string* error);
+
+// Draws the next frame. False when this frame reached the end of the show
+// (it is not drawn; the show's exit code is in ShowExitCode()).
+bool DrawNextShowFrame();
+
+int64_t ShowFrame();    // the frame last drawn (or ended), 1-based; 0 before any
+int ShowSlot();         // scene slot of that frame
+int ShowExitCode();     // the code the show ended with
+void StopShow();        // releases the context

@@ -1,0 +1,299 @@
+// ffmpeg-backed video writer with a frame-feeding thread; see video_encoder.h.
+#include "tools/capture/video_encoder.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstring>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include "tools/capture/frame_pixels.h"
+#include "tools/capture/output_file.h"
+
+extern char** environ;
+
+namespace {
+
+// Frames read back but not yet written: one being written, one waiting.
+constexpr size_t kMaxPendingFrames = 2;
+constexpr int kPipeBytes = 1 << 20;
+
+VideoSettings settings;
+std::string partialPath;
+pid_t encoderPid = -1;
+int pipeFd = -1;
+int logFd = -1;  // ffmpeg's standard error, an unlinked temporary file
+
+std::thread writer;
+std::mutex queueMutex;
+std::condition_variable queueChanged;
+std::deque<std::vector<uint8_t>> pendingFrames;
+std::vector<std::vector<uint8_t>> spareFrames;
+bool closing = false;
+bool writeFailed = false;
+std::string writeError;
+double renderWaitSeconds = 0.0;
+double pipeWaitSeconds = 0.0;
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+bool WriteAll(int fd, const uint8_t* data, size_t size) {
+  while (size > 0) {
+    const ssize_t written = write(fd, data, size);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += written;
+    size -= static_cast<size_t>(written);
+  }
+  return true;
+}
+
+void WriterLoop() {
+  const int k = settings.supersample;
+  std::vector<uint8_t> rgb(static_cast<size_t>(settings.renderWidth / k) *
+                           (settings.renderHeight / k) * 3);
+  for (;;) {
+    std::vector<uint8_t> frame;
+    bool failed = false;
+    int failure = 0;
+    {
+      std::unique_lock<std::mutex> lock(queueMutex);
+      queueChanged.wait(lock, [] { return !pendingFrames.empty() || closing; });
+      if (pendingFrames.empty()) return;
+      frame = std::move(pendingFrames.front());
+      pendingFrames.pop_front();
+      failed = writeFailed;
+    }
+    // After a failure frames are still taken off the queue, so that the
+    // render thread never waits on a writer that has stopped.
+    if (!failed) {
+      ConvertFrameToRgb(frame.data(), settings.renderWidth, settings.renderHeight, k, rgb.data());
+      const auto start = std::chrono::steady_clock::now();
+      failed = !WriteAll(pipeFd, rgb.data(), rgb.size());
+      failure = errno;
+      pipeWaitSeconds += SecondsSince(start);
+    }
+    std::lock_guard<std::mutex> lock(queueMutex);
+    if (failed && !writeFailed) {
+      writeFailed = true;
+      writeError = std::string("ffmpeg stopped taking frames (") + std::strerror(failure) + ")";
+    }
+    spareFrames.push_back(std::move(frame));
+    queueChanged.notify_all();
+  }
+}
+
+// The last lines ffmpeg wrote to its standard error.
+std::string EncoderLog() {
+  if (logFd < 0) return "";
+  std::string text;
+  char buffer[4096];
+  lseek(logFd, 0, SEEK_SET);
+  ssize_t n;
+  while ((n = read(logFd, buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<size_t>(n));
+  const size_t keep = 2000;
+  if (text.size() > keep) text = "..." + text.substr(text.size() - keep);
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+  return text;
+}
+
+void StopWriter() {
+  {
+    std::lock_guard<std::mutex> lock(queueMutex);
+    closing = true;
+  }
+  queueChanged.notify_all();
+  if (writer.joinable()) writer.join();
+}
+
+// Waits for ffmpeg; its exit status, or -1 if it died of a signal.
+int WaitForEncoder() {
+  int status = 0;
+  while (waitpid(encoderPid, &status, 0) < 0 && errno == EINTR) {
+  }
+  encoderPid = -1;
+  if (WIFEXITED(status)) return WEXITSTATUS(status);
+  return -1;
+}
+
+void ReleaseAll() {
+  if (pipeFd >= 0) close(pipeFd);
+  if (logFd >= 0) close(logFd);
+  pipeFd = logFd = -1;
+  pendingFrames.clear();
+  spareFrames.clear();
+}
+
+std::string FormatSeconds(double seconds) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.6f", seconds);
+  return text;
+}
+
+}  // namespace
+
+std::string VideoContainerFor(const std::string& outputPath) {
+  const size_t dot = outputPath.rfind('.');
+  const size_t slash = outputPath.rfind('/');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return "";
+  std::string ext = outputPath.substr(dot + 1);
+  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (ext == "mp4" || ext == "m4v") return "mp4";
+  if (ext == "mov") return "mov";
+  if (ext == "mkv") return "matroska";
+  return "";
+}
+
+std::vector<std::string> VideoEncoderCommand(const VideoSettings& s,
+                                             const std::string& outputFile) {
+  const int width = s.renderWidth / s.supersample;
+  const int height = s.renderHeight / s.supersample;
+  const std::string container = VideoContainerFor(s.outputPath);
+  std::vector<std::string> args = {
+      "ffmpeg", "-hide_banner", "-nostdin", "-loglevel", "error", "-y",
+      // The frames: raw RGB on standard input at the capture's exact rate.
+      "-f", "rawvideo", "-pixel_format", "rgb24",
+      "-video_size", std::to_string(width) + "x" + std::to_string(height),
+      "-framerate", s.fps.Text(), "-i", "pipe:0",
+      // The soundtrack from its start, cut at the video's length.
+      "-t", FormatSeconds(s.audioSeconds), "-i", s.audioPath,
+      "-map", "0:v:0", "-map", "1:a:0",
+      // x264's veryfast preset keeps the encoder behind the renderer on two
+      // cores; CRF 18 keeps the scenes' fine lines and dots.
+      "-c:v", "libx264", "-preset", "veryfast", "-crf", "18", "-pix_fmt", "yuv420p",
+      "-c:a", "aac", "-b:a", "192k"};
+  if (container == "mp4" || container == "mov") {
+    args.insert(args.end(), {"-movflags", "+faststart"});
+  }
+  args.insert(args.end(), {"-f", container, outputFile});
+  return args;
+}
+
+bool OpenVideoEncoder(const VideoSettings& s, std::string* error) {
+  settings = s;
+  partialPath = PartialOutputName(s.outputPath);
+  closing = false;
+  writeFailed = false;
+  writeError.clear();
+  renderWaitSeconds = pipeWaitSeconds = 0.0;
+
+  // Claim the temporary name now: an unwritable folder is reported before
+  // any frame is drawn.
+  const int probe = open(partialPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (probe < 0) {
+    *error = "cannot write " + s.outputPath + ": " + std::strerror(errno);
+    return false;
+  }
+  close(probe);
+
+  char logName[] = "/tmp/tessaline-capture-ffmpeg-XXXXXX";
+  logFd = mkostemp(logName, O_CLOEXEC);
+  if (logFd >= 0) unlink(logName);
+
+  int fds[2];
+  if (pipe2(fds, O_CLOEXEC) != 0) {
+    *error = std::string("cannot make a pipe: ") + std::strerror(errno);
+    DiscardOutputFile(partialPath);
+    ReleaseAll();
+    return false;
+  }
+  fcntl(fds[1], F_SETPIPE_SZ, kPipeBytes);  // fewer wake-ups per frame; a hint only
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, fds[0], 0);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  if (logFd >= 0) posix_spawn_file_actions_adddup2(&actions, logFd, 2);
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  // Its own process group: Ctrl-C reaches only us, and we stop ffmpeg
+  // ourselves and remove its partial file.
+  sigset_t defaults;
+  sigemptyset(&defaults);
+  sigaddset(&defaults, SIGPIPE);
+  sigaddset(&defaults, SIGINT);
+  sigaddset(&defaults, SIGTERM);
+  posix_spawnattr_setsigdefault(&attributes, &defaults);
+  posix_spawnattr_setpgroup(&attributes, 0);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGDEF);
+
+  const std::vector<std::string> command = VideoEncoderCommand(s, partialPath);
+  std::vector<char*> argv;
+  for (const std::string& arg : command) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
+  const int spawnError =
+      posix_spawnp(&encoderPid, "ffmpeg", &actions, &attributes, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attributes);
+  close(fds[0]);
+  pipeFd = fds[1];
+  if (spawnError != 0) {
+    encoderPid = -1;
+    *error = std::string("cannot start ffmpeg (Debian package ffmpeg): ") + std::strerror(spawnError);
+    DiscardOutputFile(partialPath);
+    ReleaseAll();
+    return false;
+  }
+  writer = std::thread(WriterLoop);
+  return true;
+}
+
+bool SubmitVideoFrame(std::vector<uint8_t>* rgba) {
+  std::unique_lock<std::mutex> lock(queueMutex);
+  const auto start = std::chrono::steady_clock::now();
+  queueChanged.wait(lock, [] { return pendingFrames.size() < kMaxPendingFrames; });
+  renderWaitSeconds += SecondsSince(start);
+  if (writeFailed) return false;
+  pendingFrames.push_back(std::move(*rgba));
+  if (!spareFrames.empty()) {
+    *rgba = std::move(spareFrames.back());
+    spareFrames.pop_back();
+  } else {
+    rgba->clear();
+  }
+  queueChanged.notify_all();
+  return true;
+}
+
+bool FinishVideoEncoder(std::string* error) {
+  StopWriter();
+  close(pipeFd);  // end of input: ffmpeg finishes the file
+  pipeFd = -1;
+  const int status = WaitForEncoder();
+  if (writeFailed || status != 0) {
+    std::string reason = writeFailed ? writeError : "ffmpeg failed";
+    if (status != 0) reason += status < 0 ? " (ffmpeg was killed)" : " (ffmpeg exit code " + std::to_string(status) + ")";
+    const std::string log = EncoderLog();
+    if (!log.empty()) reason += "; ffmpeg said:\n" + log;
+    *error = reason;
+    DiscardOutputFile(partialPath);
+    ReleaseAll();
+    return false;
+  }
+  ReleaseAll();
+  return CommitOutputFile(partialPath, settings.outputPath, error);
+}
+
+void AbortVideoEncoder() {
+  if (encoderPid > 0) kill(encoderPid, SIGKILL);  // a writer blocked on the pipe gets EPIPE
+  StopWriter();
+  if (encoderPid > 0) WaitForEncoder();
+  DiscardOutputFile(partialPath);
+  ReleaseAll();
+}
+
+double VideoRenderWaitSeconds() { return renderWaitSeconds; }
+double VideoPipeWaitSeconds() { return pipeWaitSeconds; }
