@@ -2,8 +2,18 @@
 // the working directory, then as "data/" + name, then as an entry of the ZIP
 // archive data/data.dat (entry names compared without regard to case). The
 // whole file comes back as a MemoryFile that owns a heap copy of its bytes.
+//
+// Damaged or implausible files never come back as good ones: an archive entry
+// that cannot be read whole, fails its CRC or declares more bytes than any
+// image the program can use gives one line on standard output and an empty
+// record. Loose files are matched by their exact name and must be regular files.
 #pragma once
 #include <cstdint>
+
+// The largest file the reader hands out: an 8192 x 8192 32-bit image plus
+// room for a header and footer. Anything declaring more is refused before a
+// buffer is allocated.
+constexpr int64_t kMaxResourceBytes = int64_t{8192} * 8192 * 4 + (1 << 20);
 
 struct MemoryFile {
   char name[32] = {};          // the requested name, NUL-terminated, cut at 31 chars
@@ -22,8 +32,13 @@ struct DataArchive {
   void* zipHandle = nullptr;   // minizip unzFile
   int32_t lookupMode = LooseThenArchive;
   int32_t isOpen = 0;
+  int64_t archiveBytes = 0;    // length of the open archive file, bounds entry sizes
 
+  // Opens path as the archive, closing any archive opened before. On failure
+  // the reader is left closed (isOpen 0). A path that is not a regular file fails.
   bool OpenArchive(const char* path);
+  // Closes the archive, if open; loose files are still served afterwards.
+  void CloseArchive();
   MemoryFile ReadResource(const char* name);
   int32_t ResourceSize(const char* name);
 };

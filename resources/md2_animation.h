@@ -10,3 +10,7 @@ void DrawMd2Model(Md2Model& model);
 // Interpolation factor for this draw; advances model.currentFrame to nextFrame
 // when 200 ms have passed since the last advance.
 float AdvanceMd2Clock(Md2Model& model, int32_t nextFrame);
+
+// Restarts the keyframe clock: the next AdvanceMd2Clock call starts it again
+// at that moment (tests; the show never resets it).
+void ResetMd2Clock();
