@@ -5,7 +5,11 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/build.sh" "$root/build"
 cd "$root/build"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  echo "No display found (neither DISPLAY nor WAYLAND_DISPLAY is set): the demo needs a screen to play on."
-  exit 1
+  # No screen to play on: render the show to a video instead, same frames.
+  echo "No display found (neither DISPLAY nor WAYLAND_DISPLAY is set):"
+  echo "rendering the show to a video instead with tessaline-capture (a few minutes)."
+  ./tessaline-capture --out tessaline.mp4
+  echo "The show is in $root/build/tessaline.mp4"
+  exit 0
 fi
 exec ./tessaline
