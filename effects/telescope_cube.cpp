@@ -73,12 +73,19 @@ static void DrawFace(float side, const float steps[5], void (*ring)(int, float),
   centre(side < 0 ? steps[4] - 1.0f : 1.0f - steps[4]);
 }
 
-void DrawTelescopeCube() {
-  const float u = static_cast<float>(std::sin(swayAngle) + 1.0);
+void TelescopeSteps(float sway, float steps[5]) {
+  const float u = static_cast<float>(std::sin(sway) + 1.0);
   const float d2 = u + u;
-  const float d3 = u + d2;
-  const float d4 = d2 + d2;
-  const float steps[5] = {0.0f, u, d2, d3, d4};
+  steps[0] = 0.0f;
+  steps[1] = u;
+  steps[2] = d2;
+  steps[3] = u + d2;
+  steps[4] = d2 + d2;
+}
+
+void DrawTelescopeCube() {
+  float steps[5];
+  TelescopeSteps(swayAngle, steps);
 
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glPushMatrix();

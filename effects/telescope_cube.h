@@ -5,6 +5,11 @@
 extern TgaTexture cubeTexture;  // its own copy of marmor.tga
 
 void LoadCubeTexture();
+
+// How far rings 0..3 and the centre square are pushed in from their face's
+// plane for a given swayAngle: 0, u, 2u, 3u, 4u with u = sin(swayAngle) + 1,
+// each rounded to single precision as the cube draws them.
+void TelescopeSteps(float swayAngle, float steps[5]);
 void DrawTelescopeCube();
 void DrawRingStripXY(int ring, float offset);
 void DrawRingStripYZ(int ring, float offset);
