@@ -1,0 +1,44 @@
+// Additive textured GLU sphere over the scene, its texture turning with the
+// scene clock (25 degrees per scene-time unit about x and about y).
+//
+// Reads: sceneTimeline.sceneTime.
+// Leaves: GL_TEXTURE_2D enabled, blending off, blend (SRC_ALPHA, ONE), texture
+// matrix identity, the texture bound, sphereQuadric set to fill / smooth normals /
+// texture coordinates; the modelview unchanged and current.
+#include "overlays/textured_sphere.h"
+
+#include "sequencer/scene_timeline.h"
+
+// GLU quadrics belong to GLU, not to a GL context: made once before the window
+// exists and kept across window re-creations.
+GLUquadric* sphereQuadric = gluNewQuadric();
+
+void DrawTexturedSphere(GLuint texture) {
+  glPushMatrix();
+  glEnable(GL_TEXTURE_2D);
+  glScalef(5.0f, 5.0f, 1.0f);
+  glTranslatef(0.0f, 0.0f, -5.0f);
+  glRotatef(-180.0f, 0.0f, 1.0f, 20.0f);  // GL normalises the axis
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+
+  const float turn = sceneTimeline.sceneTime * 25.0f;
+  glMatrixMode(GL_TEXTURE);
+  glLoadIdentity();
+  glRotatef(turn, 1.0f, 0.0f, 0.0f);
+  glRotatef(turn, 0.0f, 1.0f, 0.0f);
+  glMatrixMode(GL_MODELVIEW);
+
+  glBindTexture(GL_TEXTURE_2D, texture);
+  gluQuadricDrawStyle(sphereQuadric, GLU_FILL);
+  gluQuadricNormals(sphereQuadric, GLU_SMOOTH);
+  gluQuadricTexture(sphereQuadric, GL_TRUE);
+  const float radius = 0.7f;  // widened from float, as the sphere was made
+  gluSphere(sphereQuadric, radius, 50, 50);
+
+  glPopMatrix();
+  glDisable(GL_BLEND);
+  glMatrixMode(GL_TEXTURE);
+  glLoadIdentity();
+  glMatrixMode(GL_MODELVIEW);
+}

@@ -1,0 +1,317 @@
+// Image overlays and the textured sphere on real GL: the state each leaves
+// behind and what it puts on screen.
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "gl_test_support.h"
+#include "overlay_gl_fixture.h"
+#include "overlays/image_overlays.h"
+#include "overlays/textured_sphere.h"
+#include "resources/scene_textures.h"
+#include "sequencer/scene_timeline.h"
+
+using gltest::GetInt;
+using gltest::GetMatrix;
+using gltest::IsIdentity;
+using gltest::PixelAt;
+using overlaytest::kHeight;
+using overlaytest::kWidth;
+
+namespace {
+
+using Matrix = std::array<float, 16>;
+
+// A non-trivial modelview, so "unchanged" and "times scale(2, 1, 2)" can be told apart.
+void LoadCallerModelview() {
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  glTranslatef(0.3f, -0.2f, -4.0f);
+  glRotatef(30.0f, 0.0f, 1.0f, 0.0f);
+}
+
+Matrix TimesScale212(const Matrix& m) {
+  Matrix r = m;
+  for (int row = 0; row < 4; ++row) {
+    r[0 * 4 + row] *= 2.0f;  // column 0
+    r[2 * 4 + row] *= 2.0f;  // column 2
+  }
+  return r;
+}
+
+void ExpectMatrixNear(const Matrix& actual, const Matrix& expected) {
+  for (int i = 0; i < 16; ++i) EXPECT_NEAR(actual[i], expected[i], 1e-5f) << "element " << i;
+}
+
+std::array<int, 2> PolygonModes() {
+  GLint modes[2] = {};
+  glGetIntegerv(GL_POLYGON_MODE, modes);
+  return {modes[0], modes[1]};
+}
+
+void ExpectPixel(int x, int y, std::array<int, 3> expected, int tolerance = 1) {
+  const auto p = PixelAt(x, y);
+  for (int c = 0; c < 3; ++c) EXPECT_NEAR(p[c], expected[c], tolerance) << "at " << x << "," << y;
+}
+
+const int kViewCorners[5][2] = {{0, 0}, {kWidth - 1, 0}, {0, kHeight - 1}, {kWidth - 1, kHeight - 1},
+                                {kWidth / 2, kHeight / 2}};
+
+class ImageOverlays : public testing::Test {
+ protected:
+  void SetUp() override {
+    overlaytest::SetDemoView();
+    sceneTimeline = {};
+  }
+  void TearDown() override {
+    for (GLuint t : textures_) glDeleteTextures(1, &t);
+    onezeroTexture.textureName = endscrollTexture.textureName = coolscrollTexture.textureName = 0;
+  }
+  GLuint Texture(GLuint name) {
+    textures_.push_back(name);
+    return name;
+  }
+  std::vector<GLuint> textures_;
+};
+
+}  // namespace
+
+TEST_F(ImageOverlays, AdditiveOverlayAddsTheImageAndLeavesBlendingOffAndFill) {
+  const GLuint red = Texture(overlaytest::MakeSolidTexture(200, 0, 0));
+  glClearColor(0.0f, 0.0f, 100 / 255.0f, 0.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  LoadCallerModelview();
+  const Matrix before = GetMatrix(GL_MODELVIEW_MATRIX);
+  glEnable(GL_BLEND);  // left off even when the caller had it on
+  glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+
+  DrawAdditiveOverlay(0.0f, 0.0f, -0.5f, red);
+
+  EXPECT_FALSE(glIsEnabled(GL_BLEND));
+  EXPECT_EQ(GetInt(GL_BLEND_SRC), GL_SRC_ALPHA);
+  EXPECT_EQ(GetInt(GL_BLEND_DST), GL_ONE);
+  EXPECT_EQ(PolygonModes(), (std::array<int, 2>{GL_FILL, GL_FILL}));
+  EXPECT_EQ(GetInt(GL_TEXTURE_BINDING_2D), static_cast<GLint>(red));
+  EXPECT_EQ(GetInt(GL_MATRIX_MODE), GL_MODELVIEW);
+  ExpectMatrixNear(GetMatrix(GL_MODELVIEW_MATRIX), before);
+  for (const auto& p : kViewCorners) ExpectPixel(p[0], p[1], {200, 0, 100});
+}
+
+// The closing fade: at z = -0.5 the quad covers every pixel of the view.
+TEST_F(ImageOverlays, OverlayQuadAtHalfUnitCoversTheWholeViewAndChangesNoState) {
+  const GLuint white = Texture(overlaytest::MakeSolidTexture(255, 255, 255));
+  glClearColor(0.2f, 0.2f, 0.2f, 0.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  LoadCallerModelview();
+  const Matrix before = GetMatrix(GL_MODELVIEW_MATRIX);
+  glDisable(GL_BLEND);
+  glBlendFunc(GL_DST_COLOR, GL_ZERO);
+  glColor3f(1.0f, 0.5f, 0.0f);
+
+  // Blending off: the picture is replaced by texture times colour.
+  DrawOverlayQuad(0.0f, 0.0f, -0.5f, white);
+  for (const auto& p : kViewCorners) ExpectPixel(p[0], p[1], {255, 128, 0});
+  EXPECT_FALSE(glIsEnabled(GL_BLEND));
+  EXPECT_EQ(GetInt(GL_BLEND_SRC), GL_DST_COLOR);
+  EXPECT_EQ(GetInt(GL_BLEND_DST), GL_ZERO);
+  EXPECT_EQ(GetInt(GL_TEXTURE_BINDING_2D), static_cast<GLint>(white));
+  ExpectMatrixNear(GetMatrix(GL_MODELVIEW_MATRIX), before);
+
+  // Additive blending on: the same call brightens what is there.
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+  glColor4f(0.0f, 0.0f, 1.0f, 0.5f);
+  DrawOverlayQuad(0.0f, 0.0f, -0.5f, white);
+  for (const auto& p : kViewCorners) ExpectPixel(p[0], p[1], {51, 51, 51 + 128});
+  EXPECT_TRUE(glIsEnabled(GL_BLEND));
+}
+
+TEST_F(ImageOverlays, MaskedOverlayCutsOutThenAddsAndLeavesDepthOnAndScale) {
+  // Mask: left texel black, right texel white. Image: a solid blue.
+  const GLuint mask = Texture(overlaytest::MakeTexture(2, 1, {0, 0, 0, 255, 255, 255, 255, 255}));
+  const GLuint image = Texture(overlaytest::MakeSolidTexture(0, 0, 100));
+  glClearColor(0.5f, 0.5f, 0.5f, 0.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  LoadCallerModelview();
+  const Matrix before = GetMatrix(GL_MODELVIEW_MATRIX);
+  glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+
+  DrawMaskedOverlay(0.0f, 0.0f, -0.5f, mask, image);
+
+  ExpectPixel(100, 300, {0, 0, 100});          // blackened, then the image added
+  ExpectPixel(700, 300, {128, 128, 228});      // kept, then the image added
+  EXPECT_FALSE(glIsEnabled(GL_BLEND));
+  EXPECT_EQ(GetInt(GL_BLEND_SRC), GL_ONE);
+  EXPECT_EQ(GetInt(GL_BLEND_DST), GL_ONE);
+  EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
+  EXPECT_EQ(GetInt(GL_DEPTH_WRITEMASK), GL_TRUE);
+  EXPECT_EQ(GetInt(GL_TEXTURE_BINDING_2D), static_cast<GLint>(image));
+  ExpectMatrixNear(GetMatrix(GL_MODELVIEW_MATRIX), TimesScale212(before));
+}
+
+// The mask pass obeys the caller's depth test; the image pass ignores depth.
+TEST_F(ImageOverlays, MaskedOverlayImagePassIgnoresDepthWhileMaskPassObeysIt) {
+  const GLuint mask = Texture(overlaytest::MakeSolidTexture(0, 0, 0));
+  const GLuint image = Texture(overlaytest::MakeSolidTexture(0, 0, 100));
+  glClearColor(0.5f, 0.5f, 0.5f, 0.0f);
+  glClearDepth(0.0);  // everything is "behind": a depth-tested quad draws nothing
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glClearDepth(1.0);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+
+  DrawMaskedOverlay(0.0f, 0.0f, -0.5f, mask, image);
+
+  ExpectPixel(400, 300, {128, 128, 228});
+}
+
+TEST_F(ImageOverlays, ScrollLayersLeaveTextureMatrixIdentityAndScaleOnTheModelview) {
+  const GLuint layer = Texture(overlaytest::MakeSolidTexture(0, 90, 0));
+  onezeroTexture.textureName = endscrollTexture.textureName = coolscrollTexture.textureName = layer;
+  struct Case {
+    const char* name;
+    void (*draw)();
+    bool forcesDepthAndLighting;
+  };
+  const Case cases[] = {{"onezero", DrawOnezeroScroll, false},
+                        {"end", DrawEndScroll, false},
+                        {"cool", DrawCoolScroll, true}};
+  for (const Case& c : cases) {
+    for (const bool enabledBefore : {false, true}) {
+      SCOPED_TRACE(testing::Message() << c.name << (enabledBefore ? " with" : " without")
+                                      << " depth and lighting before");
+      overlaytest::SetDemoView();
+      sceneTimeline.sceneTime = 3.7f;
+      if (enabledBefore) {
+        glEnable(GL_DEPTH_TEST);
+        glEnable(GL_LIGHTING);
+      } else {
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_LIGHTING);
+      }
+      glMatrixMode(GL_TEXTURE);
+      glRotatef(40.0f, 0.0f, 0.0f, 1.0f);
+      LoadCallerModelview();
+      const Matrix before = GetMatrix(GL_MODELVIEW_MATRIX);
+      glEnable(GL_BLEND);
+      glPolygonMode(GL_FRONT_AND_BACK, GL_POINT);
+
+      c.draw();
+
+      EXPECT_EQ(GetInt(GL_MATRIX_MODE), GL_MODELVIEW);
+      EXPECT_TRUE(IsIdentity(GetMatrix(GL_TEXTURE_MATRIX)));
+      ExpectMatrixNear(GetMatrix(GL_MODELVIEW_MATRIX), TimesScale212(before));
+      EXPECT_FALSE(glIsEnabled(GL_BLEND));
+      EXPECT_EQ(GetInt(GL_BLEND_SRC), GL_SRC_ALPHA);
+      EXPECT_EQ(GetInt(GL_BLEND_DST), GL_ONE);
+      EXPECT_EQ(PolygonModes(), (std::array<int, 2>{GL_FILL, GL_FILL}));
+      EXPECT_EQ(GetInt(GL_TEXTURE_BINDING_2D), static_cast<GLint>(layer));
+      const bool expectOn = c.forcesDepthAndLighting || enabledBefore;
+      EXPECT_EQ(glIsEnabled(GL_DEPTH_TEST), expectOn);
+      EXPECT_EQ(glIsEnabled(GL_LIGHTING), expectOn);
+      if (!enabledBefore) ExpectPixel(400, 300, {0, 90, 0});  // the layer was drawn
+    }
+  }
+}
+
+// A two-band texture shows where the layer has scrolled to: a whole period
+// brings the picture back, half a period swaps the bands.
+TEST_F(ImageOverlays, ScrollLayersMoveByOneTextureSizePerPeriod) {
+  // 2 x 2 texels: bottom row red, top row blue, left column dim, right bright.
+  const GLuint bands = Texture(overlaytest::MakeTexture(
+      2, 2, {150, 0, 0, 255, 250, 0, 0, 255, 0, 0, 150, 255, 0, 0, 250, 255}));
+  onezeroTexture.textureName = endscrollTexture.textureName = coolscrollTexture.textureName = bands;
+  const auto frameAt = [](void (*draw)(), float time) {
+    overlaytest::SetDemoView();
+    glDisable(GL_DEPTH_TEST);
+    sceneTimeline.sceneTime = time;
+    draw();
+    glLoadIdentity();
+    return overlaytest::ReadFrame();
+  };
+  struct Case {
+    const char* name;
+    void (*draw)();
+    float period;
+    bool vertical;
+  };
+  const Case cases[] = {{"onezero", DrawOnezeroScroll, 5.0f, true},
+                        {"end", DrawEndScroll, 50.0f, true},
+                        {"cool", DrawCoolScroll, 5.0f, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto start = frameAt(c.draw, 0.0f);
+    // At time 0: upper half blue, lower half red; left dim, right bright.
+    const auto at = [](const std::vector<uint8_t>& f, int x, int y) {
+      const size_t i = (static_cast<size_t>(y) * kWidth + x) * 3;
+      return std::array<int, 3>{f[i], f[i + 1], f[i + 2]};
+    };
+    EXPECT_EQ(at(start, 300, 450), (std::array<int, 3>{0, 0, 150}));
+    EXPECT_EQ(at(start, 500, 150), (std::array<int, 3>{250, 0, 0}));
+    const auto whole = frameAt(c.draw, c.period);
+    EXPECT_EQ(overlaytest::CompareFrames(start, whole).largeDifferences, 0);
+    const auto half = frameAt(c.draw, c.period / 2.0f);
+    if (c.vertical) {
+      EXPECT_EQ(at(half, 300, 450), (std::array<int, 3>{150, 0, 0}));
+      EXPECT_EQ(at(half, 500, 150), (std::array<int, 3>{0, 0, 250}));
+    } else {
+      EXPECT_EQ(at(half, 300, 450), (std::array<int, 3>{0, 0, 250}));
+      EXPECT_EQ(at(half, 500, 150), (std::array<int, 3>{150, 0, 0}));
+    }
+  }
+}
+
+TEST_F(ImageOverlays, SelectTextureBindsAndLeavesNoPixel) {
+  const GLuint white = Texture(overlaytest::MakeSolidTexture(255, 255, 255));
+  glClearColor(10 / 255.0f, 20 / 255.0f, 30 / 255.0f, 0.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  LoadCallerModelview();
+  const Matrix before = GetMatrix(GL_MODELVIEW_MATRIX);
+
+  SelectTexture(white);
+
+  EXPECT_EQ(GetInt(GL_TEXTURE_BINDING_2D), static_cast<GLint>(white));
+  ExpectMatrixNear(GetMatrix(GL_MODELVIEW_MATRIX), before);
+  const auto frame = overlaytest::ReadFrame();
+  int changed = 0;
+  for (size_t i = 0; i < frame.size(); i += 3) {
+    changed += frame[i] != 10 || frame[i + 1] != 20 || frame[i + 2] != 30;
+  }
+  EXPECT_EQ(changed, 0);
+  std::vector<float> depth(static_cast<size_t>(kWidth) * kHeight);
+  glReadPixels(0, 0, kWidth, kHeight, GL_DEPTH_COMPONENT, GL_FLOAT, depth.data());
+  int written = 0;
+  for (float d : depth) written += d != 1.0f;
+  EXPECT_EQ(written, 0);
+}
+
+TEST_F(ImageOverlays, TexturedSphereDrawsAdditivelyAndResetsTheTextureMatrix) {
+  const GLuint white = Texture(overlaytest::MakeSolidTexture(120, 120, 120));
+  glDisable(GL_TEXTURE_2D);  // the sphere enables it itself
+  glMatrixMode(GL_TEXTURE);
+  glTranslatef(0.5f, 0.0f, 0.0f);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  const Matrix before = GetMatrix(GL_MODELVIEW_MATRIX);
+  sceneTimeline.sceneTime = 2.0f;
+  glDisable(GL_DEPTH_TEST);
+  glClearColor(0.0f, 0.0f, 50 / 255.0f, 0.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+  ASSERT_NE(sphereQuadric, nullptr);
+  DrawTexturedSphere(white);
+
+  EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
+  EXPECT_FALSE(glIsEnabled(GL_BLEND));
+  EXPECT_EQ(GetInt(GL_BLEND_SRC), GL_SRC_ALPHA);
+  EXPECT_EQ(GetInt(GL_BLEND_DST), GL_ONE);
+  EXPECT_TRUE(IsIdentity(GetMatrix(GL_TEXTURE_MATRIX)));
+  EXPECT_EQ(GetInt(GL_MATRIX_MODE), GL_MODELVIEW);
+  ExpectMatrixNear(GetMatrix(GL_MODELVIEW_MATRIX), before);
+  EXPECT_EQ(GetInt(GL_TEXTURE_BINDING_2D), static_cast<GLint>(white));
+  // Depth test off: the middle of the view sees the sphere's near and far
+  // sides, each added onto the background.
+  ExpectPixel(400, 300, {240, 240, 255});
+}

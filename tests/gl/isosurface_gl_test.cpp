@@ -1,0 +1,215 @@
+// The isosurface on real GL: what one frame leaves behind, what single cells
+// emit (captured in feedback mode), and that the whole-grid pass draws exactly
+// what polygonising cell by cell draws.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "gl_test_support.h"
+#include "overlay_gl_fixture.h"
+#include "overlays/isosurface.h"
+
+using gltest::GetInt;
+using gltest::GetMatrix;
+
+namespace {
+
+struct RunningState {
+  float pitch, roll, time, field;
+  IsoVector centres[3];
+  static RunningState Save() {
+    return {isoPitch, isoRoll, isoTime, fieldTime, {blobCentres[0], blobCentres[1], blobCentres[2]}};
+  }
+  void Restore() const {
+    isoPitch = pitch, isoRoll = roll, isoTime = time, fieldTime = field;
+    for (int i = 0; i < 3; ++i) blobCentres[i] = centres[i];
+  }
+};
+
+// Puts the settings back as the program starts them, keeping tests apart.
+class Isosurface : public testing::Test {
+ protected:
+  void SetUp() override {
+    saved_ = isoSettings;
+    running_ = RunningState::Save();
+    overlaytest::SetDemoView();
+  }
+  void TearDown() override {
+    isoSettings = saved_;
+    running_.Restore();
+    for (GLuint t : textures_) glDeleteTextures(1, &t);
+  }
+  GLuint Texture(GLuint name) {
+    textures_.push_back(name);
+    return name;
+  }
+  IsoSettings saved_{};
+  RunningState running_{};
+  std::vector<GLuint> textures_;
+};
+
+// Everything MarchCube issues for one cell, as feedback values.
+std::vector<float> FeedbackOf(void (*draw)()) {
+  std::vector<float> buffer(1 << 20);
+  glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), GL_3D_COLOR_TEXTURE, buffer.data());
+  glRenderMode(GL_FEEDBACK);
+  draw();
+  const GLint used = glRenderMode(GL_RENDER);
+  EXPECT_GE(used, 0) << "feedback buffer overflow";
+  buffer.resize(used > 0 ? used : 0);
+  return buffer;
+}
+
+int CountPolygons(const std::vector<float>& feedback, int valuesPerVertex) {
+  int polygons = 0;
+  for (size_t i = 0; i < feedback.size();) {
+    EXPECT_EQ(feedback[i], static_cast<float>(GL_POLYGON_TOKEN));
+    const int vertices = static_cast<int>(feedback[i + 1]);
+    i += 2 + static_cast<size_t>(vertices) * valuesPerVertex;
+    ++polygons;
+  }
+  return polygons;
+}
+
+float fieldValue = 0.0f;
+float ConstantField(float, float, float) { return fieldValue; }
+// Low only at the origin: 0 there, 50 per 0.5 units of x + y + z.
+float OriginLowField(float x, float y, float z) { return (x + y + z) * 100.0f; }
+
+void MarchOneCell() {
+  glBegin(GL_TRIANGLES);
+  MarchCube(0.0f, 0.0f, 0.0f, 0.5f);
+  glEnd();
+}
+
+// The per-cell way: any polygoniser other than MarchCube itself is called for
+// every cell, as the grid pass did before it shared samples between cells.
+void MarchCubeEachCell(float x, float y, float z, float scale) { MarchCube(x, y, z, scale); }
+
+}  // namespace
+
+TEST_F(Isosurface, ClearsTheFrameAndLeavesTextureGenerationOffAndTheModelview) {
+  const GLuint texture = Texture(overlaytest::MakeVariedTexture());
+  // Something drawn earlier in the frame, to be wiped.
+  glClearColor(1.0f, 0.0f, 0.0f, 0.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glClearColor(0.0f, 0.0f, 0.2f, 0.0f);
+  glLoadIdentity();
+  glTranslatef(0.0f, 0.0f, -1.5f);
+  const auto before = GetMatrix(GL_MODELVIEW_MATRIX);
+  isoSettings.sampleField = SampleBlobs;
+  isoSettings.threshold = 30.0f;
+  const float pitch = isoPitch, roll = isoRoll, time = isoTime;
+
+  for (const bool textureOn : {true, false}) {
+    if (textureOn) glEnable(GL_TEXTURE_2D); else glDisable(GL_TEXTURE_2D);
+    DrawIsosurface(texture);
+    EXPECT_EQ(glIsEnabled(GL_TEXTURE_2D), textureOn);  // not touched
+  }
+
+  EXPECT_FALSE(glIsEnabled(GL_TEXTURE_GEN_S));
+  EXPECT_FALSE(glIsEnabled(GL_TEXTURE_GEN_T));
+  EXPECT_EQ(GetInt(GL_TEXTURE_BINDING_2D), static_cast<GLint>(texture));
+  EXPECT_EQ(GetMatrix(GL_MODELVIEW_MATRIX), before);
+  EXPECT_EQ(isoPitch, pitch + 2.0f + 2.0f);
+  EXPECT_EQ(isoRoll, roll + 2.5f + 2.5f);
+  EXPECT_FLOAT_EQ(isoTime, time + 0.05f);
+  EXPECT_EQ(fieldTime, isoTime);
+  // The corners of the view show only the clear colour; the middle the surface.
+  const auto corner = gltest::PixelAt(0, 0);
+  EXPECT_EQ(corner, (std::array<int, 3>{0, 0, 51}));
+  EXPECT_NE(gltest::PixelAt(400, 300), corner);
+}
+
+TEST_F(Isosurface, CellWhollyBelowOrAboveEmitsNothing) {
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  isoSettings.sampleField = ConstantField;
+  isoSettings.threshold = 30.0f;
+  for (const float value : {-5.0f, 29.0f, 30.0f /* equal counts as below */, 31.0f, 1e6f}) {
+    fieldValue = value;
+    EXPECT_TRUE(FeedbackOf(MarchOneCell).empty()) << "value " << value;
+  }
+}
+
+TEST_F(Isosurface, CellWithOneCornerBelowEmitsOneTriangleOnItsThreeEdges) {
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  glDisable(GL_TEXTURE_GEN_S);
+  glDisable(GL_TEXTURE_GEN_T);
+  isoSettings.sampleField = OriginLowField;
+  isoSettings.threshold = 1.0f;  // corner 0 (value 0) alone is below; the others are 50 or more
+
+  const auto feedback = FeedbackOf(MarchOneCell);
+  ASSERT_EQ(CountPolygons(feedback, 3 + 4 + 4), 1);
+  ASSERT_EQ(feedback[1], 3.0f);
+  // Each vertex sits 1/50 of the way along its edge (0.01 units): edges 0, 8, 3
+  // in that order, that is +x, then +z, then +y. Window x = (ndc + 1) * 400.
+  const float* v0 = &feedback[2];
+  const float* v1 = v0 + 11;
+  const float* v2 = v1 + 11;
+  EXPECT_NEAR(v0[0], 404.0f, 0.01f);
+  EXPECT_NEAR(v0[1], 300.0f, 0.01f);
+  EXPECT_NEAR(v1[0], 400.0f, 0.01f);
+  EXPECT_NEAR(v1[1], 300.0f, 0.01f);
+  EXPECT_NEAR(v2[0], 400.0f, 0.01f);
+  EXPECT_NEAR(v2[1], 303.0f, 0.01f);
+}
+
+// The grid pass reuses samples and edge vertices between cells; it must issue
+// the very same vertices and normals, in the same order, as MarchCube called
+// cell by cell. Compared as feedback (positions, lit colours, sphere-mapped
+// texture coordinates) and as pictures, for both fields and several times.
+TEST_F(Isosurface, SharedGridPassDrawsExactlyWhatCellByCellDraws) {
+  const GLuint texture = Texture(overlaytest::MakeVariedTexture());
+  glEnable(GL_LIGHTING);
+  glEnable(GL_LIGHT0);
+  const GLfloat lightPosition[4] = {1.0f, 2.0f, 3.0f, 0.0f};
+  glLightfv(GL_LIGHT0, GL_POSITION, lightPosition);
+  isoSettings.threshold = 30.0f;
+
+  struct Case {
+    const char* name;
+    float (*field)(float, float, float);
+  };
+  for (const Case& c : {Case{"blobs", SampleBlobs}, Case{"ripple", SampleRipple}}) {
+    for (const float time : {0.0f, 0.025f, 1.3f, 2.7f, 4.4f}) {
+      SCOPED_TRACE(testing::Message() << c.name << " at time " << time);
+      isoSettings.sampleField = c.field;
+      const auto drawFrame = [&](auto polygoniser) {
+        isoSettings.marchCube = polygoniser;
+        isoTime = time;
+        isoPitch = time * 80.0f;
+        isoRoll = time * 100.0f;
+        glLoadIdentity();
+        DrawIsosurface(texture);
+      };
+
+      drawFrame(MarchCubeEachCell);
+      const auto cellByCell = overlaytest::ReadFrame();
+      drawFrame(MarchCube);
+      const auto shared = overlaytest::ReadFrame();
+      EXPECT_GT(overlaytest::CountLitPixels(shared), 1000);
+      EXPECT_EQ(overlaytest::CompareFrames(cellByCell, shared).differingPixels, 0);
+
+      std::vector<float> feedback[2];
+      int n = 0;
+      for (auto polygoniser : {MarchCubeEachCell, MarchCube}) {
+        std::vector<float> buffer(1 << 22);
+        glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), GL_3D_COLOR_TEXTURE, buffer.data());
+        glRenderMode(GL_FEEDBACK);
+        drawFrame(polygoniser);
+        const GLint used = glRenderMode(GL_RENDER);
+        ASSERT_GT(used, 0);
+        buffer.resize(used);
+        feedback[n++] = std::move(buffer);
+      }
+      ASSERT_EQ(feedback[0].size(), feedback[1].size());
+      EXPECT_TRUE(feedback[0] == feedback[1]);
+    }
+  }
+}
