@@ -10,11 +10,12 @@ namespace {
 
 Uint32 IconFlag(MessageIcon icon) {
   switch (icon) {
+    case MessageIcon::None: return 0;
     case MessageIcon::Information: return SDL_MESSAGEBOX_INFORMATION;
     case MessageIcon::Warning: return SDL_MESSAGEBOX_WARNING;
     case MessageIcon::Error: return SDL_MESSAGEBOX_ERROR;
   }
-  return SDL_MESSAGEBOX_INFORMATION;
+  return 0;
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 namespace platform {
 
-enum class MessageIcon { Information, Warning, Error };
+enum class MessageIcon { None, Information, Warning, Error };
 
 // Shows text with an OK button and waits for it.
 void ShowMessage(const char* caption, const char* text, MessageIcon icon);

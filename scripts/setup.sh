@@ -9,7 +9,7 @@ packages=(
   libgl-dev libglu1-mesa-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
   libminizip-dev zlib1g-dev libpng-dev libfreetype-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
-  ffmpeg xvfb xdotool x11-utils imagemagick
+  ffmpeg xvfb xfonts-base xdotool x11-utils imagemagick libx11-dev
 )
 
 missing=()

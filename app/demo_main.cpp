@@ -1,0 +1,86 @@
+// Entry sequence and main loop; see demo_main.h.
+#include "app/demo_main.h"
+
+#include "app/demo_window.h"
+#include "app/frame_clock.h"
+#include "app/key_state.h"
+#include "app/show_frame.h"
+#include "app/window_procedure.h"
+#include "overlays/mesh_lists.h"
+#include "platform/clock.h"
+#include "platform/message_box.h"
+#include "platform/music.h"
+#include "platform/window.h"
+#include "platform/window_events.h"
+
+namespace {
+
+// A window that could not be had is a failure, unless the viewer chose to
+// end rather than play in a window.
+int WindowFailureExitCode() { return demoWindow.declinedWindowed ? kExitNormal : kExitFailure; }
+
+}  // namespace
+
+bool RunMainLoopIteration(int* exitCode) {
+  bool done = false;
+  platform::WindowMessage message;
+  if (platform::PeekWindowMessage(&message)) {
+    if (message.type == platform::WindowMessageType::Quit) {
+      DestroyDemoWindow();
+      *exitCode = kExitNormal;
+      return false;
+    }
+    HandleWindowMessage(message);
+    return true;
+  }
+
+  if (active && KeyState[kVirtualKeyEscape]) {
+    DeleteMeshLists();
+    done = true;
+    *exitCode = kExitNormal;
+  } else {
+    RenderShowFrame();  // may end the process at the last slot
+    platform::PresentFrame();
+  }
+
+  if (KeyState[kVirtualKeyF1]) {
+    KeyState[kVirtualKeyF1] = 0;  // one toggle per key-down message
+    DestroyDemoWindow();
+    demoWindow.fullscreen = demoWindow.fullscreen ? 0 : 1;
+    if (!CreateDemoWindow("Tessaline", kWindowWidth, kWindowHeight, kWindowBits,
+                          demoWindow.fullscreen)) {
+      // Creation has torn down what it built and said why.
+      *exitCode = WindowFailureExitCode();
+      return false;
+    }
+  }
+  if (done) DestroyDemoWindow();
+  return !done;
+}
+
+int RunDemo() {
+  startTick = platform::TickCount();
+
+  if (!platform::InitAudio()) {
+    platform::ShowMessage("Error", "Error: Could not init", platform::MessageIcon::None);
+    return kExitFailure;
+  }
+  if (!platform::OpenMusicStream("data/soul.mp3")) {
+    platform::ShowMessage("Error", "Error: Could not load the mp3 file",
+                          platform::MessageIcon::None);
+    return kExitFailure;
+  }
+
+  if (!CreateDemoWindow("Morvel", kWindowWidth, kWindowHeight, kWindowBits,
+                        demoWindow.fullscreen)) {
+    return WindowFailureExitCode();
+  }
+  frameClock.Start();
+
+  int exitCode = kExitNormal;
+  while (RunMainLoopIteration(&exitCode)) {
+  }
+  return exitCode;
+}
+
+void ReleaseWindowAtEnd(int exitCode) { DestroyDemoWindow(); }

@@ -1,0 +1,30 @@
+// The demo's window with its GL context: created at start and again after
+// every F1 (in the other display mode), destroyed at the end. Creation sets
+// the viewport and projection and runs the start-up loading in the new context.
+#pragma once
+#include <cstdint>
+
+struct DemoWindow {
+  // Which parts exist, so that teardown takes down only what was built.
+  bool window = false;
+  bool deviceContext = false;
+  bool renderContext = false;
+  bool instance = false;      // the window system is started
+  uint8_t fullscreen = 1;     // fullscreen wanted (and in force once created)
+  // The viewer declined windowed mode when no fullscreen window could be
+  // had: the show ends, by choice rather than by failure.
+  bool declinedWindowed = false;
+};
+
+extern DemoWindow demoWindow;
+
+constexpr int kWindowWidth = 800;
+constexpr int kWindowHeight = 600;
+constexpr int kWindowBits = 32;
+
+// Builds window, context, viewport and projection, then LoadStartupResources.
+// On failure tears down what it built, shows the message, returns false.
+bool CreateDemoWindow(const char* title, int width, int height, int bits, bool fullscreen);
+
+// Takes everything down in reverse order; safe when parts are missing.
+void DestroyDemoWindow();

@@ -1,0 +1,30 @@
+// The window procedure; see window_procedure.h.
+#include "app/window_procedure.h"
+
+#include "app/key_state.h"
+#include "app/resize_scene.h"
+
+void HandleWindowMessage(const platform::WindowMessage& message) {
+  using platform::WindowMessageType;
+  switch (message.type) {
+    case WindowMessageType::Activate:
+      active = message.minimised ? 0 : 1;
+      break;
+    case WindowMessageType::Close:
+      platform::PostQuitMessage();
+      break;
+    case WindowMessageType::KeyDown:
+    case WindowMessageType::KeyUp:
+      // Keys without a virtual-key code, or beyond the table, are not recorded.
+      if (message.virtualKey >= 0 && message.virtualKey < 256) {
+        KeyState[message.virtualKey] = message.type == WindowMessageType::KeyDown ? 1 : 0;
+      }
+      break;
+    case WindowMessageType::Size:
+      ResizeScene(message.width, message.height);
+      break;
+    case WindowMessageType::Quit:
+    case WindowMessageType::Other:
+      break;
+  }
+}

@@ -1,0 +1,343 @@
+// The demo window and its GL context over SDL2; see window.h.
+#include "platform/window.h"
+
+#include <GL/gl.h>
+#include <GL/glext.h>
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_syswm.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "platform/window_state.h"
+
+namespace platform {
+
+SDL_Window* demoSdlWindow = nullptr;
+int lastReportedWidth = 0;
+int lastReportedHeight = 0;
+
+namespace {
+
+SDL_GLContext glContext = nullptr;
+bool drawableAcquired = false;
+bool fullscreenWindow = false;
+bool failedOnPixelFormat = false;
+
+// The 800 x 600 picture of fullscreen mode.
+GLuint pictureFramebuffer = 0;
+GLuint pictureColour = 0;
+GLuint pictureDepthStencil = 0;
+
+PFNGLGENFRAMEBUFFERSPROC genFramebuffers = nullptr;
+PFNGLBINDFRAMEBUFFERPROC bindFramebuffer = nullptr;
+PFNGLDELETEFRAMEBUFFERSPROC deleteFramebuffers = nullptr;
+PFNGLGENRENDERBUFFERSPROC genRenderbuffers = nullptr;
+PFNGLBINDRENDERBUFFERPROC bindRenderbuffer = nullptr;
+PFNGLDELETERENDERBUFFERSPROC deleteRenderbuffers = nullptr;
+PFNGLRENDERBUFFERSTORAGEPROC renderbufferStorage = nullptr;
+PFNGLFRAMEBUFFERRENDERBUFFERPROC framebufferRenderbuffer = nullptr;
+PFNGLCHECKFRAMEBUFFERSTATUSPROC checkFramebufferStatus = nullptr;
+PFNGLBLITFRAMEBUFFERPROC blitFramebuffer = nullptr;
+
+// The SDL reason goes to standard error beside the demo's own message.
+void ReportSdlError(const char* step) {
+  std::fprintf(stderr, "%s: %s\n", step, SDL_GetError());
+}
+
+template <typename T>
+bool LoadGl(T& fn, const char* name) {
+  fn = reinterpret_cast<T>(SDL_GL_GetProcAddress(name));
+  return fn != nullptr;
+}
+
+bool LoadFramebufferFunctions() {
+  return LoadGl(genFramebuffers, "glGenFramebuffers") &&
+         LoadGl(bindFramebuffer, "glBindFramebuffer") &&
+         LoadGl(deleteFramebuffers, "glDeleteFramebuffers") &&
+         LoadGl(genRenderbuffers, "glGenRenderbuffers") &&
+         LoadGl(bindRenderbuffer, "glBindRenderbuffer") &&
+         LoadGl(deleteRenderbuffers, "glDeleteRenderbuffers") &&
+         LoadGl(renderbufferStorage, "glRenderbufferStorage") &&
+         LoadGl(framebufferRenderbuffer, "glFramebufferRenderbuffer") &&
+         LoadGl(checkFramebufferStatus, "glCheckFramebufferStatus") &&
+         LoadGl(blitFramebuffer, "glBlitFramebuffer");
+}
+
+void DeletePictureFramebuffer() {
+  if (pictureFramebuffer) {
+    bindFramebuffer(GL_FRAMEBUFFER, 0);
+    deleteFramebuffers(1, &pictureFramebuffer);
+  }
+  if (pictureColour) deleteRenderbuffers(1, &pictureColour);
+  if (pictureDepthStencil) deleteRenderbuffers(1, &pictureDepthStencil);
+  pictureFramebuffer = pictureColour = pictureDepthStencil = 0;
+}
+
+bool CreatePictureFramebuffer() {
+  if (!LoadFramebufferFunctions()) {
+    std::fprintf(stderr, "The GL driver offers no framebuffer objects.\n");
+    return false;
+  }
+  genFramebuffers(1, &pictureFramebuffer);
+  bindFramebuffer(GL_FRAMEBUFFER, pictureFramebuffer);
+  genRenderbuffers(1, &pictureColour);
+  bindRenderbuffer(GL_RENDERBUFFER, pictureColour);
+  renderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, kPictureWidth, kPictureHeight);
+  framebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, pictureColour);
+  genRenderbuffers(1, &pictureDepthStencil);
+  bindRenderbuffer(GL_RENDERBUFFER, pictureDepthStencil);
+  renderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, kPictureWidth, kPictureHeight);
+  framebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                          pictureDepthStencil);
+  bindRenderbuffer(GL_RENDERBUFFER, 0);
+  if (checkFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    std::fprintf(stderr, "The 800 x 600 picture framebuffer is incomplete.\n");
+    DeletePictureFramebuffer();
+    return false;
+  }
+  glViewport(0, 0, kPictureWidth, kPictureHeight);
+  return true;
+}
+
+bool MentionsPixelFormat(const char* error) {
+  std::string text(error ? error : "");
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  // SDL's words when no GLX visual or EGL config matches the attributes.
+  return text.find("find matching") != std::string::npos ||
+         text.find("pixel format") != std::string::npos;
+}
+
+}  // namespace
+
+bool RegisterWindowClass() {
+  if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
+  // The demo posts its own quit when the window is closed, as a window
+  // procedure would; SDL must not add a second one.
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    ReportSdlError("SDL video");
+    return false;
+  }
+  // With no display SDL falls back to drivers that show nothing; the show
+  // would then play unseen. Only a viewer who names such a driver gets it.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const bool shows = driver && std::strcmp(driver, "offscreen") != 0 &&
+                     std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "evdev") != 0;
+  if (!shows && !SDL_getenv("SDL_VIDEODRIVER")) {
+    std::fprintf(stderr, "No display to show the demo on (DISPLAY / WAYLAND_DISPLAY).\n");
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
+  }
+  SDL_DisableScreenSaver();
+  return true;
+}
+
+void UnregisterWindowClass() {
+  // The display connection stays open until the process ends: closing and
+  // reopening it at every F1 would buy nothing and can fail (a server that
+  // resets when its last client leaves refuses connections for a moment).
+}
+
+bool OpenWindow(const char* title, int width, int height, bool fullscreen, int colourBits,
+                int depthBits, int stencilBits) {
+  failedOnPixelFormat = false;
+  const int channelBits = colourBits / 4;
+  SDL_GL_ResetAttributes();
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, channelBits);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, channelBits);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, channelBits);
+  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, channelBits);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, depthBits);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, stencilBits);
+
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
+  int x = 0, y = 0, w = width, h = height;
+  if (fullscreen) {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(0, &bounds) != 0) {
+      ReportSdlError("SDL display bounds");
+      return false;
+    }
+    x = bounds.x;
+    y = bounds.y;
+    w = bounds.w;
+    h = bounds.h;
+    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS;
+  } else {
+    flags |= SDL_WINDOW_RESIZABLE;
+  }
+  SDL_Window* window = SDL_CreateWindow(title, x, y, w, h, flags);
+  if (!window) {
+    failedOnPixelFormat = MentionsPixelFormat(SDL_GetError());
+    ReportSdlError("SDL window");
+    return false;
+  }
+  demoSdlWindow = window;
+  fullscreenWindow = fullscreen;
+  int clientW = 0, clientH = 0;
+  ClientSize(&clientW, &clientH);
+  lastReportedWidth = clientW;
+  lastReportedHeight = clientH;
+  return true;
+}
+
+bool WindowFailedOnPixelFormat() { return failedOnPixelFormat; }
+bool HasWindow() { return demoSdlWindow != nullptr; }
+
+void CloseWindow() {
+  if (demoSdlWindow) SDL_DestroyWindow(demoSdlWindow);
+  demoSdlWindow = nullptr;
+  fullscreenWindow = false;
+}
+
+bool AcquireDrawable() {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!demoSdlWindow || !SDL_GetWindowWMInfo(demoSdlWindow, &info)) {
+    ReportSdlError("SDL native window");
+    return false;
+  }
+  drawableAcquired = true;
+  return true;
+}
+
+bool HasDrawable() { return drawableAcquired; }
+void ReleaseDrawable() { drawableAcquired = false; }
+
+bool CreateGlContext() {
+  glContext = demoSdlWindow ? SDL_GL_CreateContext(demoSdlWindow) : nullptr;
+  if (!glContext) {
+    ReportSdlError("SDL GL context");
+    return false;
+  }
+  // SDL makes a new context current at once; activation is a step of its own.
+  SDL_GL_MakeCurrent(demoSdlWindow, nullptr);
+  return true;
+}
+
+bool ActivateGlContext() {
+  if (SDL_GL_MakeCurrent(demoSdlWindow, glContext) != 0) {
+    ReportSdlError("SDL GL make current");
+    return false;
+  }
+  // Several animations step once per frame: pace them by the display.
+  if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+  return true;
+}
+
+bool HasGlContext() { return glContext != nullptr; }
+
+bool CheckPixelFormat(int colourBits, int depthBits, int stencilBits) {
+  // Read from the window's own framebuffer, before any framebuffer object is bound.
+  const int channelBits = colourBits / 4;
+  GLboolean doubleBuffer = GL_FALSE;
+  glGetBooleanv(GL_DOUBLEBUFFER, &doubleBuffer);
+  GLint red = 0, green = 0, blue = 0, depth = 0, stencil = 0;
+  glGetIntegerv(GL_RED_BITS, &red);
+  glGetIntegerv(GL_GREEN_BITS, &green);
+  glGetIntegerv(GL_BLUE_BITS, &blue);
+  glGetIntegerv(GL_DEPTH_BITS, &depth);
+  glGetIntegerv(GL_STENCIL_BITS, &stencil);
+  const bool ok = doubleBuffer && red >= channelBits && green >= channelBits &&
+                  blue >= channelBits && depth >= depthBits && stencil >= stencilBits;
+  if (!ok) {
+    std::fprintf(stderr,
+                 "The window's pixel format: double buffer %d, RGB %d/%d/%d, depth %d, "
+                 "stencil %d.\n",
+                 doubleBuffer ? 1 : 0, red, green, blue, depth, stencil);
+  }
+  return ok;
+}
+
+bool PreparePicture() {
+  if (!fullscreenWindow) return true;
+  return CreatePictureFramebuffer();
+}
+
+bool DeactivateGlContext() {
+  if (!glContext) return true;
+  if (SDL_GL_GetCurrentContext() == glContext) DeletePictureFramebuffer();
+  pictureFramebuffer = pictureColour = pictureDepthStencil = 0;
+  if (SDL_GL_MakeCurrent(demoSdlWindow, nullptr) != 0) {
+    ReportSdlError("SDL GL release");
+    return false;
+  }
+  return true;
+}
+
+void DeleteGlContext() {
+  if (glContext) SDL_GL_DeleteContext(glContext);
+  glContext = nullptr;
+}
+
+void ShowWindow() {
+  if (!demoSdlWindow) return;
+  SDL_ShowWindow(demoSdlWindow);
+  SDL_RaiseWindow(demoSdlWindow);
+}
+
+void ShowMouseCursor(bool show) {
+  if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
+}
+
+void PresentFrame() {
+  if (!demoSdlWindow) return;
+  if (!pictureFramebuffer) {
+    SDL_GL_SwapWindow(demoSdlWindow);
+    return;
+  }
+  int screenW = 0, screenH = 0;
+  SDL_GL_GetDrawableSize(demoSdlWindow, &screenW, &screenH);
+  // Largest 4:3 rectangle that fits, centred; the rest stays black.
+  const double scale = std::min(static_cast<double>(screenW) / kPictureWidth,
+                                static_cast<double>(screenH) / kPictureHeight);
+  const int pictureW = static_cast<int>(std::lround(kPictureWidth * scale));
+  const int pictureH = static_cast<int>(std::lround(kPictureHeight * scale));
+  const int left = (screenW - pictureW) / 2;
+  const int bottom = (screenH - pictureH) / 2;
+
+  // The show hands its GL state from frame to frame: keep what the clear and
+  // the blit would disturb.
+  const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
+  GLboolean colourMask[4];
+  glGetBooleanv(GL_COLOR_WRITEMASK, colourMask);
+  GLfloat clearColour[4];
+  glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColour);
+
+  glDisable(GL_SCISSOR_TEST);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  bindFramebuffer(GL_READ_FRAMEBUFFER, pictureFramebuffer);
+  bindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+  blitFramebuffer(0, 0, kPictureWidth, kPictureHeight, left, bottom, left + pictureW,
+                  bottom + pictureH, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  SDL_GL_SwapWindow(demoSdlWindow);
+  bindFramebuffer(GL_FRAMEBUFFER, pictureFramebuffer);
+
+  glClearColor(clearColour[0], clearColour[1], clearColour[2], clearColour[3]);
+  glColorMask(colourMask[0], colourMask[1], colourMask[2], colourMask[3]);
+  if (scissor) glEnable(GL_SCISSOR_TEST);
+}
+
+void ClientSize(int* width, int* height) {
+  if (fullscreenWindow) {
+    *width = kPictureWidth;
+    *height = kPictureHeight;
+    return;
+  }
+  *width = *height = 0;
+  if (demoSdlWindow) SDL_GL_GetDrawableSize(demoSdlWindow, width, height);
+}
+
+bool WindowIsFullscreen() { return demoSdlWindow && fullscreenWindow; }
+
+}  // namespace platform

@@ -1,0 +1,74 @@
+// The demo's one window and its OpenGL context, over SDL2, in the steps the
+// window code takes so that each step that can fail reports on its own.
+//
+// Fullscreen never changes the desktop's video mode: it is a borderless
+// desktop-sized window, and the demo draws into an 800 x 600 framebuffer
+// object that PresentFrame scales onto the screen, aspect kept, with black
+// bars. Windowed is an 800 x 600 client area at the top-left corner, drawn
+// straight into the window.
+//
+// Creation order: RegisterWindowClass, OpenWindow, AcquireDrawable,
+// CreateGlContext, ActivateGlContext, CheckPixelFormat, PreparePicture,
+// ShowWindow.
+// Teardown runs the other way; every step is safe when its part is missing.
+#pragma once
+
+namespace platform {
+
+// The picture the demo draws is always this size in fullscreen.
+constexpr int kPictureWidth = 800;
+constexpr int kPictureHeight = 600;
+
+// Starts SDL's video subsystem (where a Win32 program registers its window
+// class), turns the screensaver off. False if no video driver can be had.
+bool RegisterWindowClass();
+// Nothing is released: the video subsystem stays up until the process ends.
+void UnregisterWindowClass();
+
+// Asks for the pixel format (double buffer, colourBits / 4 bits for each of
+// R, G, B and A, depth and stencil bits) and creates the window: borderless and desktop-sized when fullscreen,
+// else width x height client area at the top-left corner, resizable.
+// On failure, WindowFailedOnPixelFormat says whether the pixel format was
+// the reason (no visual or config matches it).
+bool OpenWindow(const char* title, int width, int height, bool fullscreen, int colourBits,
+                int depthBits, int stencilBits);
+bool WindowFailedOnPixelFormat();
+bool HasWindow();
+void CloseWindow();
+
+// The native window the GL context draws to (the device context's place).
+bool AcquireDrawable();
+bool HasDrawable();
+void ReleaseDrawable();
+
+// Creates the GL context; activation makes it current and asks for vsync
+// (adaptive where offered).
+bool CreateGlContext();
+bool ActivateGlContext();
+bool HasGlContext();
+// Whether the window's framebuffer has what OpenWindow asked for.
+bool CheckPixelFormat(int colourBits, int depthBits, int stencilBits);
+// In fullscreen, creates and binds the 800 x 600 framebuffer object the demo
+// draws into. Nothing to do when windowed.
+bool PreparePicture();
+// Makes no context current (false if that fails), then deletes the context
+// and the framebuffer object.
+bool DeactivateGlContext();
+void DeleteGlContext();
+
+// Shows, raises and focuses the window.
+void ShowWindow();
+
+// Shows or hides the mouse cursor (hidden while fullscreen).
+void ShowMouseCursor(bool show);
+
+// Shows the frame: in fullscreen scales the picture onto the window first.
+void PresentFrame();
+
+// The size the demo sees: 800 x 600 in fullscreen, else the drawable's size.
+void ClientSize(int* width, int* height);
+
+// Whether the window is fullscreen (tests and benchmarks).
+bool WindowIsFullscreen();
+
+}  // namespace platform
