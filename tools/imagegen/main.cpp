@@ -1,0 +1,143 @@
+// imagegen: paints the show's 29 images into data/data.dat (a ZIP of TGA
+// files under their bare names), builds the animated figure into
+// data/tris2.md2, and leaves two review sheets beside the build.
+//
+//   imagegen <data-dir> <review-dir>
+//
+// Same source, same bytes: every picture comes from fixed seeds, and the
+// archive's entries all carry one fixed date. Prints how long each step took.
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tools/imagegen/figure_mesh.h"
+#include "tools/imagegen/figure_motions.h"
+#include "tools/imagegen/file_writers.h"
+#include "tools/imagegen/md2_writer.h"
+#include "tools/imagegen/painters.h"
+#include "tools/imagegen/review_sheets.h"
+#include "tools/imagegen/text_render.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+// Writes to a temporary name first, so an interrupted run never leaves a
+// half-written file where the show would read it.
+bool WriteReplacing(const std::string& path, const std::function<bool(const std::string&)>& write) {
+  const std::string temporary = path + ".partial";
+  if (!write(temporary)) {
+    std::remove(temporary.c_str());
+    return false;
+  }
+  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+    std::fprintf(stderr, "imagegen: cannot move %s into place\n", path.c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: imagegen <data-dir> <review-dir>\n");
+    return 2;
+  }
+  const std::string dataDir = argv[1], reviewDir = argv[2];
+  const Clock::time_point start = Clock::now();
+  if (!InitFonts()) return 1;
+
+  const FigureMesh figure = BuildFigureMesh();
+
+  // Archive order: the scenes' images in the order the show loads them, then
+  // the four that effects load for themselves.
+  std::vector<NamedImage> images;
+  Clock::time_point lastPaint = Clock::now();
+  auto add = [&](const char* name, Image image) {
+    images.push_back({name, std::move(image)});
+    std::printf("imagegen:   %-15s %4d x %-4d %.2f s\n", name, images.back().image.width, images.back().image.height,
+                SecondsSince(lastPaint));
+    lastPaint = Clock::now();
+  };
+  MaskedPair hex = PaintHexEmblem(), star = PaintStarBadge(), credits = PaintCredits();
+  add("BG.tga", PaintGlowEnvironment());
+  add("stone.tga", PaintStone());
+  add("stig1.tga", std::move(hex.image));
+  add("stigmask.tga", std::move(hex.mask));
+  add("marmor.tga", PaintMarble());
+  add("ai.tga", PaintFigureSkin(figure));
+  add("introtxt.tga", PaintIntroText());
+  add("phil1.tga", PaintPhilFirst());
+  add("phil2.tga", PaintPhilSecond());
+  add("starttxt.tga", PaintStartText());
+  add("pyrtex.tga", PaintPyramidFirst());
+  add("pyrtex2.tga", PaintPyramidSecond());
+  add("pyrtex3.tga", PaintPyramidThird());
+  add("eye.tga", PaintEye());
+  add("hus.tga", PaintHouseScene());
+  add("hvit.tga", PaintWhite());
+  add("cred.tga", std::move(credits.image));
+  add("onezero.tga", PaintOneZero());
+  add("veitex.tga", PaintRoad());
+  add("stjerne.tga", PaintStars());
+  add("colors.tga", PaintColours());
+  add("wtfc1.tga", std::move(star.image));
+  add("wtfcmask.tga", std::move(star.mask));
+  add("coolscroll.tga", PaintCoolScroll());
+  add("credmask.tga", std::move(credits.mask));
+  add("endscroll.tga", PaintEndScroll());
+  add("clouds.tga", PaintClouds());
+  add("Particle.tga", PaintParticle());
+  add("dot.tga", PaintDot());
+  const double paintSeconds = SecondsSince(start);
+
+  std::vector<ArchiveEntry> entries;
+  for (const NamedImage& n : images) entries.push_back({n.name, EncodeTga(n.image)});
+  const double encodeSeconds = SecondsSince(start);
+  const std::string archivePath = dataDir + "/data.dat";
+  if (!WriteReplacing(archivePath, [&](const std::string& p) { return WriteZipArchive(p, entries); })) return 1;
+
+  // The figure: every frame of every motion, named stand01, stand02, ...
+  std::vector<Md2Frame> frames;
+  std::vector<std::vector<Vec3>> samples;
+  std::vector<std::string> labels;
+  const auto& motions = FigureMotions();
+  for (int m = 0; m < int(motions.size()); ++m)
+    for (int f = 0; f < motions[m].frameCount; ++f) {
+      frames.push_back({FrameName(m, f), PoseFigure(figure, MotionPose(m, f))});
+      if (f == motions[m].frameCount / 3) {
+        samples.push_back(frames.back().positions);
+        labels.push_back(std::to_string(m) + " " + frames.back().name);
+      }
+    }
+  const Bytes model = EncodeMd2(figure, frames, "data/ctr.bmp");
+  const std::string modelPath = dataDir + "/tris2.md2";
+  if (!WriteReplacing(modelPath, [&](const std::string& p) { return WriteFileBytes(p, model); })) return 1;
+  const double dataSeconds = SecondsSince(start);
+
+  const bool sheetsOk = WritePng(reviewDir + "/imagegen_contact_sheet.png", ContactSheet(images)) &&
+                        WritePng(reviewDir + "/imagegen_figure_sheet.png",
+                                 FigureSheet(figure, images[5].image, samples, labels));
+  DoneFonts();
+
+  FILE* archive = std::fopen(archivePath.c_str(), "rb");
+  long archiveBytes = 0;
+  if (archive) {
+    std::fseek(archive, 0, SEEK_END);
+    archiveBytes = std::ftell(archive);
+    std::fclose(archive);
+  }
+  std::printf("imagegen: %zu images painted in %.2f s, encoded after %.2f s; data written after %.2f s; review sheets "
+              "after %.2f s\n",
+              images.size(), paintSeconds, encodeSeconds, dataSeconds, SecondsSince(start));
+  std::printf("imagegen: data.dat %ld bytes; tris2.md2 %zu bytes: %zu vertices, %zu triangles, %zu texture coordinates, "
+              "%zu frames, %zu animations\n",
+              archiveBytes, model.size(), figure.vertices.size(), figure.triangles.size(), figure.texCoords.size(),
+              frames.size(), motions.size());
+  return sheetsOk ? 0 : 1;
+}

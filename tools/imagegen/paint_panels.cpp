@@ -1,0 +1,123 @@
+// Text panels laid over 3D scenes with additive blending: the two-part
+// aphorism over the marble and the column, and the three texts over the
+// cloud of tetrahedra (the first two read alone and together).
+#include <cmath>
+
+#include "tools/imagegen/noise.h"
+#include "tools/imagegen/painters.h"
+
+namespace {
+
+constexpr int kSize = 1024;
+
+struct PanelLine {
+  TextStyle style;
+  const char* text;
+  float x, baseline;
+  Align align;
+  Rgb core, glow;
+  float glowRadius, glowGain;
+};
+
+void AddLines(Image& image, const PanelLine* lines, int count) {
+  for (int i = 0; i < count; ++i) {
+    const PanelLine& l = lines[i];
+    Plane cover(kSize, kSize);
+    DrawText(cover, l.style, l.text, l.x, l.baseline, l.align);
+    AddGlowingCoverage(image, cover, l.core, l.glow, l.glowRadius, l.glowGain);
+  }
+}
+
+// A thin rule that fades out at both ends.
+void AddRule(Image& image, float x0, float x1, float y, Rgb colour) {
+  Plane rule(kSize, kSize);
+  DrawLine(rule, x0, y, x1, y, 2.0f);
+  for (int x = 0; x < kSize; ++x) {
+    const float t = Clamp01((x - x0) / (x1 - x0));
+    const float fade = std::sin(t * 3.14159265f);
+    for (int yy = int(y) - 3; yy <= int(y) + 3; ++yy)
+      if (yy >= 0 && yy < kSize) rule.at(x, yy) *= fade;
+  }
+  AddGlowingCoverage(image, rule, colour, colour, 6, 0.6f);
+}
+
+// Sierpinski triangle outline of the given depth, apex up.
+void AddSierpinski(Plane& cover, float cx, float cy, float side, int depth, float lineWidth) {
+  const float h = side * 0.8660254f;
+  const float ax = cx, ay = cy - h * 2 / 3, bx = cx - side / 2, by = cy + h / 3, qx = cx + side / 2, qy = by;
+  if (depth == 0) {
+    DrawLine(cover, ax, ay, bx, by, lineWidth);
+    DrawLine(cover, bx, by, qx, qy, lineWidth);
+    DrawLine(cover, qx, qy, ax, ay, lineWidth);
+    return;
+  }
+  // The three half-size corner triangles, each placed by its centroid.
+  const float s = side / 2;
+  AddSierpinski(cover, cx, cy - h / 3, s, depth - 1, lineWidth);
+  AddSierpinski(cover, cx - s / 2, cy + h / 6, s, depth - 1, lineWidth);
+  AddSierpinski(cover, cx + s / 2, cy + h / 6, s, depth - 1, lineWidth);
+}
+
+}  // namespace
+
+Image PaintPhilFirst() {
+  Image image(kSize, kSize);
+  const PanelLine lines[] = {
+      {{FontFace::SerifItalic, 84, 0}, "Stone keeps time", 90, 250, Align::Left, Hex(0xFFF1DC), Hex(0xFF9E50), 14, 0.55f},
+      {{FontFace::SansLight, 34, 4}, "in layers too slow to watch", 96, 312, Align::Left, Hex(0xF2D8B8), Hex(0xC06020), 8, 0.4f},
+  };
+  AddLines(image, lines, 2);
+  AddRule(image, 90, 640, 345, Hex(0xFFB070) * 0.8f);
+  ToneMap(image, 0.8f);
+  return image;
+}
+
+Image PaintPhilSecond() {
+  Image image(kSize, kSize);
+  const PanelLine lines[] = {
+      {{FontFace::SerifItalic, 84, 0}, "light keeps none", 934, 730, Align::Right, Hex(0xE4F6FF), Hex(0x4FA8FF), 14, 0.55f},
+      {{FontFace::SansLight, 34, 4}, "it is gone the moment you see it", 928, 792, Align::Right, Hex(0xC8E4FF), Hex(0x2060C0), 8, 0.4f},
+  };
+  AddLines(image, lines, 2);
+  AddRule(image, 384, 934, 825, Hex(0x70B8FF) * 0.8f);
+  ToneMap(image, 0.8f);
+  return image;
+}
+
+Image PaintPyramidFirst() {
+  Image image(kSize, kSize);
+  Plane tri(kSize, kSize);
+  AddSierpinski(tri, kSize * 0.5f, 200, 120, 0, 2.5f);
+  AddGlowingCoverage(image, tri, Hex(0xFFE6A8), Hex(0xFFA030), 8, 0.7f);
+  const PanelLine lines[] = {
+      {{FontFace::SansLight, 78, 18}, "ONE TETRAHEDRON", kSize * 0.5f, 330, Align::Centre, Hex(0xFFF4DE), Hex(0xFF9A3C), 16, 0.6f},
+  };
+  AddLines(image, lines, 1);
+  ToneMap(image, 0.8f);
+  return image;
+}
+
+Image PaintPyramidSecond() {
+  Image image(kSize, kSize);
+  const PanelLine lines[] = {
+      {{FontFace::SerifItalic, 62, 1}, "cut in four, six times over,", kSize * 0.5f, 720, Align::Centre, Hex(0xE8F0FF), Hex(0x6080FF), 12, 0.55f},
+      {{FontFace::SerifItalic, 62, 1}, "turning into a cloud", kSize * 0.5f, 800, Align::Centre, Hex(0xE8F0FF), Hex(0x6080FF), 12, 0.55f},
+  };
+  AddLines(image, lines, 2);
+  ToneMap(image, 0.8f);
+  return image;
+}
+
+Image PaintPyramidThird() {
+  Image image(kSize, kSize);
+  Plane tri(kSize, kSize);
+  AddSierpinski(tri, kSize * 0.5f, 470, 560, 5, 1.6f);
+  AddGlowingCoverage(image, tri, Hex(0x8C6CFF) * 0.55f, Hex(0x5030FF), 6, 0.5f);
+  const PanelLine lines[] = {
+      {{FontFace::SansBold, 190, 6}, "4096", kSize * 0.5f, 560, Align::Centre, Hex(0xFFFFFF), Hex(0xB080FF), 24, 0.8f},
+      {{FontFace::SansLight, 40, 14}, "PIECES OF ONE IDEA", kSize * 0.5f, 660, Align::Centre, Hex(0xE8DCFF), Hex(0x7040FF), 8, 0.5f},
+  };
+  AddLines(image, lines, 2);
+  ToneMap(image, 0.8f);
+  return image;
+}
