@@ -76,7 +76,7 @@ Bytes EncodeMd2(const FigureMesh& mesh, const std::vector<Md2Frame>& frames, con
 
   Bytes out;
   out.reserve(size_t(endOffset));
-  out.insert(out.end(), {'I', 'D', 'P', '2'});
+  for (char c : {'I', 'D', 'P', '2'}) out.push_back(uint8_t(c));
   const int32_t header[] = {8, mesh.skinWidth, mesh.skinHeight, frameSize, 1, vertexCount, texCount, triCount,
                             glCommandCount, int32_t(frames.size()), skinOffset, texOffset, triOffset, frameOffset,
                             glOffset, endOffset};
