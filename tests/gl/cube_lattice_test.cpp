@@ -1,0 +1,102 @@
+// Cube lattice: the state it leaves, its angle step, and at time 0 a block of
+// unturned cubes exactly where their centres put them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "effect_gl_support.h"
+#include "effects/cube_lattice.h"
+#include "gl_test_support.h"
+#include "resources/scene_textures.h"
+#include "sequencer/scene_timeline.h"
+
+namespace {
+
+// Does the eye ray through pixel centre (px, py) hit any of the 125 axis-aligned
+// cubes of side 2 centred at (5i - 12, 5j - 12, 5k - 12 - 20)?
+bool RayHitsUnturnedLattice(double px, double py) {
+  const double tanHalf = std::tan(22.5 * 3.14159265358979 / 180.0);
+  const double dx = ((px + 0.5) / 400.0 - 1.0) * tanHalf * 800.0 / 600.0;
+  const double dy = ((py + 0.5) / 300.0 - 1.0) * tanHalf;
+  const double d[3] = {dx, dy, -1.0};
+  for (int i = 0; i < 5; ++i) {
+    for (int j = 0; j < 5; ++j) {
+      for (int k = 0; k < 5; ++k) {
+        const double c[3] = {5.0 * i - 12, 5.0 * j - 12, 5.0 * k - 12 - 20};
+        double enter = 0, leave = 1e9;
+        for (int a = 0; a < 3; ++a) {
+          const double t1 = (c[a] - 1 - 0) / d[a], t2 = (c[a] + 1 - 0) / d[a];
+          enter = std::max(enter, std::min(t1, t2));
+          leave = std::min(leave, std::max(t1, t2));
+        }
+        if (enter < leave) return true;
+      }
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+TEST(CubeLattice, AtTimeZeroTheCubesStandUnturned) {
+  effecttest::ResetGlState();
+  sceneTimeline = {};
+  latticeAngle = -1.0f;  // the call's step makes it 0: the block unturned too
+  glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+  DrawCubeLattice();
+  EXPECT_EQ(latticeAngle, 0.0f);
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+  const auto frame = effecttest::ReadFrame();
+  // Compare coverage on a grid of pixels away from any outline (all four
+  // neighbours two pixels off agree).
+  int compared = 0, mismatched = 0;
+  for (int y = 4; y < 600; y += 12) {
+    for (int x = 4; x < 800; x += 12) {
+      const bool hit = RayHitsUnturnedLattice(x, y);
+      if (RayHitsUnturnedLattice(x - 2, y) != hit || RayHitsUnturnedLattice(x + 2, y) != hit ||
+          RayHitsUnturnedLattice(x, y - 2) != hit || RayHitsUnturnedLattice(x, y + 2) != hit) {
+        continue;
+      }
+      ++compared;
+      if (hit == effecttest::IsBlack(frame, x, y)) ++mismatched;
+    }
+  }
+  EXPECT_GT(compared, 2500);
+  EXPECT_EQ(mismatched, 0);
+  latticeAngle = 0.0f;
+}
+
+TEST(CubeLattice, LeavesAdditiveBlendingFilledFacesAndItsTexture) {
+  effecttest::ResetGlState();
+  sceneTimeline = {};
+  sceneTimeline.sceneTime = 12.0f;
+  bgTexture.textureName = effecttest::MakeTexture(1, 1, {50, 60, 70});
+  glEnable(GL_TEXTURE_2D);
+  glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+  glTranslatef(3.0f, 0.0f, 0.0f);
+  const auto modelview = gltest::GetMatrix(GL_MODELVIEW_MATRIX);
+  latticeAngle = 41.0f;
+  DrawCubeLattice();
+  EXPECT_EQ(latticeAngle, 42.0f);
+  EXPECT_TRUE(glIsEnabled(GL_BLEND));
+  EXPECT_EQ(gltest::GetInt(GL_BLEND_SRC), GL_SRC_ALPHA);
+  EXPECT_EQ(gltest::GetInt(GL_BLEND_DST), GL_ONE);
+  GLint modes[2] = {};
+  glGetIntegerv(GL_POLYGON_MODE, modes);
+  EXPECT_EQ(modes[0], GL_FILL);
+  EXPECT_EQ(modes[1], GL_FILL);
+  EXPECT_EQ(gltest::GetInt(GL_TEXTURE_BINDING_2D), static_cast<GLint>(bgTexture.textureName));
+  EXPECT_TRUE(effecttest::SameMatrix(gltest::GetMatrix(GL_MODELVIEW_MATRIX), modelview));
+  EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
+  EXPECT_EQ(gltest::GetInt(GL_MATRIX_MODE), GL_MODELVIEW);
+  // Additive: where cubes overlap the texel colour adds up.
+  const auto frame = effecttest::ReadFrame();
+  int brighter = 0;
+  for (size_t i = 0; i < frame.size(); i += 3) brighter += frame[i] > 60;
+  EXPECT_GT(brighter, 0);
+  glDeleteTextures(1, &bgTexture.textureName);
+  bgTexture.textureName = 0;
+  sceneTimeline = {};
+  latticeAngle = 0.0f;
+}

@@ -1,0 +1,184 @@
+// Embedded mesh lists and the three mesh-object effects: compiling draws
+// nothing and leaves the material alone, calling applies the materials, and
+// each effect leaves the state it documents.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+
+#include "effect_gl_support.h"
+#include "effects/lights_fog.h"
+#include "effects/mesh_objects.h"
+#include "gl_test_support.h"
+#include "overlays/embedded_meshes.h"
+#include "overlays/mesh_lists.h"
+#include "resources/scene_textures.h"
+#include "sequencer/scene_timeline.h"
+
+namespace {
+
+std::array<float, 4> Material(GLenum name) {
+  std::array<float, 4> v{};
+  glGetMaterialfv(GL_FRONT, name, v.data());
+  return v;
+}
+
+void BuildAllLists() {
+  meshList4 = BuildMeshList(embeddedMesh4);
+  meshList3 = BuildMeshList(embeddedMesh3);
+  meshList1 = BuildMeshList(embeddedMesh1);
+  meshList2 = BuildMeshList(embeddedMesh2);
+  meshList5 = BuildMeshList(embeddedMesh5);
+}
+
+// Each test builds its lists in a fresh context, as the start-up loading does.
+class MeshObjects : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(platform::RecreateOffscreenContext());
+    effecttest::ResetGlState();
+    sceneTimeline = {};
+  }
+  void TearDown() override {
+    sceneTimeline = {};
+    stoneTexture.textureName = 0;
+    veitexTexture.textureName = 0;
+    marmorTexture.textureName = 0;
+  }
+};
+
+}  // namespace
+
+TEST_F(MeshObjects, CompilingDrawsNothingAndKeepsTheMaterial) {
+  glClearColor(0.0f, 0.0f, 1.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+  const auto diffuseBefore = Material(GL_DIFFUSE);
+  const auto specularBefore = Material(GL_SPECULAR);
+  BuildAllLists();
+  for (GLuint list : {meshList1, meshList2, meshList3, meshList4, meshList5}) {
+    EXPECT_TRUE(glIsList(list));
+  }
+  EXPECT_EQ(Material(GL_DIFFUSE), diffuseBefore);
+  EXPECT_EQ(Material(GL_SPECULAR), specularBefore);
+  const auto frame = effecttest::ReadFrame();
+  for (size_t i = 0; i < frame.size(); i += 3) {
+    ASSERT_TRUE(frame[i] == 0 && frame[i + 1] == 0 && frame[i + 2] == 255);
+  }
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+  glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+}
+
+TEST_F(MeshObjects, CallingAListLeavesItsLastMaterialInForce) {
+  BuildAllLists();
+  glTranslatef(0.0f, 0.0f, -3.0f);
+  glCallList(meshList1);  // switches from material 0 to material 1 after 792 faces
+  const MeshMaterial& last = embeddedMesh1.materials[1];
+  EXPECT_EQ(Material(GL_AMBIENT), (std::array<float, 4>{last.ambient[0], last.ambient[1], last.ambient[2], 1}));
+  EXPECT_EQ(Material(GL_DIFFUSE), (std::array<float, 4>{last.diffuse[0], last.diffuse[1], last.diffuse[2], 1}));
+  EXPECT_EQ(Material(GL_SPECULAR), (std::array<float, 4>{last.specular[0], last.specular[1], last.specular[2], 1}));
+  EXPECT_EQ(Material(GL_EMISSION), (std::array<float, 4>{0, 0, 0, 1}));
+  float shininess = 0;
+  glGetMaterialfv(GL_BACK, GL_SHININESS, &shininess);
+  EXPECT_EQ(shininess, 8.0f);
+  // Drawn unlit and untextured the marble object covers the view's middle.
+  EXPECT_GT(effecttest::CountNonBlack(effecttest::ReadFrame()), 10000);
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+TEST_F(MeshObjects, ChromeMeshLeavesStrictDepthAndNoBlendOrTextureGeneration) {
+  BuildAllLists();
+  stoneTexture.textureName = effecttest::MakeTexture(1, 1, {220, 220, 220});
+  glEnable(GL_TEXTURE_2D);
+  glEnable(GL_COLOR_MATERIAL);
+  EnablePointLight();
+  const auto modelview = gltest::GetMatrix(GL_MODELVIEW_MATRIX);
+  sceneTimeline.sceneTime = 5.0f;
+  DrawChromeMesh();
+  EXPECT_FALSE(glIsEnabled(GL_TEXTURE_GEN_S));
+  EXPECT_FALSE(glIsEnabled(GL_TEXTURE_GEN_T));
+  GLint mode = 0;
+  glGetTexGeniv(GL_S, GL_TEXTURE_GEN_MODE, &mode);
+  EXPECT_EQ(mode, GL_SPHERE_MAP);
+  EXPECT_FALSE(glIsEnabled(GL_BLEND));
+  EXPECT_EQ(gltest::GetInt(GL_BLEND_SRC), GL_ZERO);
+  EXPECT_EQ(gltest::GetInt(GL_BLEND_DST), GL_SRC_COLOR);
+  EXPECT_EQ(gltest::GetInt(GL_DEPTH_WRITEMASK), GL_TRUE);
+  EXPECT_EQ(gltest::GetInt(GL_DEPTH_FUNC), GL_LESS);
+  EXPECT_TRUE(glIsEnabled(GL_LIGHT1));
+  EXPECT_EQ(gltest::GetInt(GL_TEXTURE_BINDING_2D), static_cast<GLint>(stoneTexture.textureName));
+  EXPECT_TRUE(effecttest::SameMatrix(gltest::GetMatrix(GL_MODELVIEW_MATRIX), modelview));
+  // The object stands left of and below the centre, about 1.8 units away.
+  const auto frame = effecttest::ReadFrame();
+  int left = 0, right = 0;
+  for (int y = 0; y < 600; y += 2) {
+    for (int x = 0; x < 800; x += 2) {
+      if (!effecttest::IsBlack(frame, x, y)) (x < 400 ? left : right)++;
+    }
+  }
+  EXPECT_GT(left, 5000);
+  EXPECT_GT(left, 2 * right);
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+  glDeleteTextures(1, &stoneTexture.textureName);
+}
+
+TEST_F(MeshObjects, ScrollingStripLeavesLightOneAndAnIdentityTextureMatrix) {
+  BuildAllLists();
+  veitexTexture.textureName = effecttest::MakeTexture(1, 1, {100, 150, 200});
+  glEnable(GL_TEXTURE_2D);
+  const auto modelview = gltest::GetMatrix(GL_MODELVIEW_MATRIX);
+  sceneTimeline.sceneTime = 7.0f;
+  DrawScrollingStrip();
+  EXPECT_TRUE(glIsEnabled(GL_LIGHTING));
+  EXPECT_TRUE(glIsEnabled(GL_LIGHT1));
+  EXPECT_EQ(gltest::GetInt(GL_MATRIX_MODE), GL_MODELVIEW);
+  EXPECT_TRUE(gltest::IsIdentity(gltest::GetMatrix(GL_TEXTURE_MATRIX)));
+  EXPECT_TRUE(effecttest::SameMatrix(gltest::GetMatrix(GL_MODELVIEW_MATRIX), modelview));
+  EXPECT_EQ(gltest::GetInt(GL_TEXTURE_BINDING_2D), static_cast<GLint>(veitexTexture.textureName));
+  // The strip lies below the eye's horizon in the near part of the view.
+  const auto frame = effecttest::ReadFrame();
+  EXPECT_FALSE(effecttest::IsBlack(frame, 400, 100));
+  EXPECT_TRUE(effecttest::IsBlack(frame, 400, 590));
+  glDeleteTextures(1, &veitexTexture.textureName);
+}
+
+TEST_F(MeshObjects, SpinningMeshesAreFlatAtTimeZeroAndChangeOnlyTheTexture) {
+  BuildAllLists();
+  marmorTexture.textureName = effecttest::MakeTexture(1, 1, {250, 250, 250});
+  glEnable(GL_TEXTURE_2D);
+  const auto modelview = gltest::GetMatrix(GL_MODELVIEW_MATRIX);
+
+  // Time 0: no turn (a zero axis) and a width factor of sin 0 = 0, so every
+  // copy is flattened into the plane x = 0.3 at depths 0.81 .. 1.19, which the
+  // perspective shows between x = 400 + 1.8107 * 0.3 / depth * 400, i.e.
+  // 582 .. 669 px; a turn about y or z, or a broken matrix, would leave it.
+  sceneTimeline.sceneTime = 0.0f;
+  DrawSpinningMeshes();
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+  const auto flat = effecttest::ReadFrame();
+  EXPECT_GT(effecttest::CountNonBlack(flat), 1000);
+  for (int y = 0; y < 600; ++y) {
+    for (int x = 0; x < 800; ++x) {
+      if (x >= 580 && x <= 671) continue;
+      ASSERT_TRUE(effecttest::IsBlack(flat, x, y)) << x << "," << y;
+    }
+  }
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  EXPECT_TRUE(effecttest::SameMatrix(gltest::GetMatrix(GL_MODELVIEW_MATRIX), modelview));
+  EXPECT_EQ(gltest::GetInt(GL_TEXTURE_BINDING_2D), static_cast<GLint>(marmorTexture.textureName));
+  EXPECT_FALSE(glIsEnabled(GL_LIGHTING));
+  EXPECT_FALSE(glIsEnabled(GL_BLEND));
+
+  // Time 1: five copies right of centre, stacked at heights 0.25 .. -0.15.
+  sceneTimeline.sceneTime = 1.0f;
+  DrawSpinningMeshes();
+  const auto frame = effecttest::ReadFrame();
+  EXPECT_GT(effecttest::CountNonBlack(frame), 2000);
+  EXPECT_TRUE(effecttest::IsBlack(frame, 200, 300));
+  // Copy i is centred at (0.3, 0.25 - i / 10, -1): 0.3 to the right is
+  // 400 + 0.3 * 1.8107 * 400 = 617 in x.
+  for (int i = 0; i < 5; ++i) {
+    const int y = static_cast<int>(300 + (0.25 - i / 10.0) * 2.4142 * 300);
+    EXPECT_FALSE(effecttest::IsBlack(frame, 617, y)) << "copy " << i;
+  }
+  glDeleteTextures(1, &marmorTexture.textureName);
+}

@@ -1,0 +1,98 @@
+// Wavy column: the first call draws nothing, the tables lag a frame, the top
+// two entries stay 0, and the call leaves its translation on the modelview.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "effect_gl_support.h"
+#include "effects/wavy_column.h"
+#include "gl_test_support.h"
+#include "sequencer/scene_timeline.h"
+
+namespace {
+
+void ZeroTables() {
+  for (int i = 0; i < kColumnRings; ++i) columnOffset[i] = columnRadius[i] = columnShift[i] = 0.0f;
+}
+
+}  // namespace
+
+TEST(WavyColumn, FirstCallDrawsNothingThenTheColumnAppears) {
+  effecttest::ResetGlState();
+  ZeroTables();
+  sceneTimeline = {};
+  sceneTimeline.sceneTime = 3.0f;
+  glPushMatrix();
+  DrawWavyColumn(0.0f, 0.0f, -6.0f, 0);
+  glPopMatrix();
+  EXPECT_EQ(effecttest::CountNonBlack(effecttest::ReadFrame()), 0);
+
+  glPushMatrix();
+  DrawWavyColumn(0.0f, 0.0f, -6.0f, 0);
+  glPopMatrix();
+  const auto frame = effecttest::ReadFrame();
+  EXPECT_GT(effecttest::CountNonBlack(frame), 5000);
+  // 5.5 units tall about y = 0 at 6 units: the middle is covered, the view's
+  // far sides are not (radius at most 0.875 plus an offset of 0.55).
+  EXPECT_FALSE(effecttest::IsBlack(frame, 400, 300));
+  EXPECT_TRUE(effecttest::IsBlack(frame, 100, 300));
+  EXPECT_TRUE(effecttest::IsBlack(frame, 700, 300));
+  sceneTimeline = {};
+}
+
+TEST(WavyColumn, TablesFollowThePreviousCallsTimeAndKeepTheTopAtZero) {
+  effecttest::ResetGlState();
+  ZeroTables();
+  sceneTimeline = {};
+  for (float t : {0.0f, 1.5f, 9.25f, 26.9f}) {
+    SCOPED_TRACE(t);
+    sceneTimeline.sceneTime = t;
+    glPushMatrix();
+    DrawWavyColumn(0.0f, 0.0f, -6.0f, 0);
+    glPopMatrix();
+    EXPECT_EQ(columnOffset[127], 0.0f);
+    EXPECT_EQ(columnRadius[127], 0.0f);
+    EXPECT_EQ(columnShift[127], 0.0f);
+    EXPECT_EQ(columnOffset[128], 0.0f);
+    EXPECT_EQ(columnRadius[128], 0.0f);
+    EXPECT_EQ(columnShift[128], 0.0f);
+    for (int i = 0; i < 127; ++i) {
+      ASSERT_GE(columnRadius[i], 0.35f - 1e-6f);
+      ASSERT_LE(columnRadius[i], 1.25f + 1e-6f);
+      ASSERT_GE(columnOffset[i], -0.55f - 1e-6f);
+      ASSERT_LE(columnOffset[i], 0.55f + 1e-6f);
+    }
+    // Ring 0 from this call's time.
+    EXPECT_FLOAT_EQ(columnRadius[0], static_cast<float>(0.3 * std::sin(t) + 0.8 +
+                                                        0.15 * std::sin(-0.8 * t)));
+    EXPECT_FLOAT_EQ(columnOffset[0], static_cast<float>(0.25 * std::sin(1.23 * t) +
+                                                        0.3 * std::sin(0.9 * t)));
+  }
+  // At time 0 every radius is 0.3 sin(i/8) + 0.8 + 0.15 sin(i/3).
+  sceneTimeline.sceneTime = 0.0f;
+  glPushMatrix();
+  DrawWavyColumn(0.0f, 0.0f, -6.0f, 0);
+  glPopMatrix();
+  EXPECT_FLOAT_EQ(columnRadius[40], static_cast<float>(0.3 * std::sin(5.0) + 0.8 + 0.15 * std::sin(40 / 3.0)));
+  EXPECT_FLOAT_EQ(columnShift[36], static_cast<float>(0.35 * std::sin(3.0) + 0.35 * std::sin(2.0)));
+  sceneTimeline = {};
+}
+
+TEST(WavyColumn, LeavesItsTranslationAndTheTextureBound) {
+  effecttest::ResetGlState();
+  const GLuint texture = effecttest::MakeTexture(1, 1, {90, 90, 90});
+  sceneTimeline = {};
+  DrawWavyColumn(2.2f, 0.5f, -4.6f, texture);
+  const auto m = gltest::GetMatrix(GL_MODELVIEW_MATRIX);
+  EXPECT_FLOAT_EQ(m[12], 2.2f);
+  EXPECT_FLOAT_EQ(m[13], 0.5f - 2.75f);
+  EXPECT_FLOAT_EQ(m[14], -4.6f);
+  EXPECT_EQ(m[0], 1.0f);
+  EXPECT_EQ(m[5], 1.0f);
+  EXPECT_EQ(gltest::GetInt(GL_TEXTURE_BINDING_2D), static_cast<GLint>(texture));
+  EXPECT_EQ(gltest::GetInt(GL_MATRIX_MODE), GL_MODELVIEW);
+  EXPECT_FALSE(glIsEnabled(GL_BLEND));
+  EXPECT_FALSE(glIsEnabled(GL_LIGHTING));
+  glLoadIdentity();
+  glDeleteTextures(1, &texture);
+}
