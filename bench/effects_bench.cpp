@@ -1,0 +1,197 @@
+// Frame rate of each scene effect drawn alone, offscreen at 800 x 600, as the
+// timeline would draw it: clear, identity modelview, the effect, then a
+// glFinish standing in for the buffer swap. Prints frames per second.
+//
+// Usage: effects_bench [DATA_ARCHIVE [SECONDS_PER_EFFECT]]
+// With the archive (default data/data.dat, as from the build directory) the
+// effects draw the show's images; without it, small made-up textures.
+#include <GL/gl.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/frame_clock.h"
+#include "app/resize_scene.h"
+#include "app/slow_angles.h"
+#include "effects/colour_swirl.h"
+#include "effects/cube_lattice.h"
+#include "effects/lights_fog.h"
+#include "effects/mesh_objects.h"
+#include "effects/ortho_overlay.h"
+#include "effects/scratch_lines.h"
+#include "effects/shard_field.h"
+#include "effects/telescope_cube.h"
+#include "effects/wavy_column.h"
+#include "effects/wobble_tunnel.h"
+#include "overlays/embedded_meshes.h"
+#include "overlays/mesh_lists.h"
+#include "platform/offscreen_context.h"
+#include "resources/data_archive.h"
+#include "resources/scene_textures.h"
+#include "sequencer/scene_timeline.h"
+
+static void LoadImage(TgaTexture& texture, const char* name) {
+  MemoryFile file = dataArchive.ReadResource(name);
+  texture.LoadTgaTexture(file);
+  ReleaseMemoryFile(file);
+  if (texture.textureName != 0) return;
+  // Stand-in: a 64 x 64 grey-blue checker.
+  std::vector<unsigned char> rgb(64 * 64 * 3);
+  for (int i = 0; i < 64 * 64; ++i) {
+    const bool dark = ((i % 64) / 8 + (i / 64) / 8) % 2;
+    rgb[3 * i] = dark ? 60 : 190;
+    rgb[3 * i + 1] = dark ? 70 : 200;
+    rgb[3 * i + 2] = dark ? 90 : 220;
+  }
+  glGenTextures(1, &texture.textureName);
+  glBindTexture(GL_TEXTURE_2D, texture.textureName);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, 64, 64, 0, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+}
+
+// The fixed state the start-up loading leaves.
+static void StartupState() {
+  ResizeScene(800, 600);
+  InitFog();
+  glShadeModel(GL_SMOOTH);
+  glClearColor(0.0f, 0.0f, 0.0f, 0.5f);
+  glClearDepth(1.0);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
+  glEnable(GL_TEXTURE_2D);
+  glEnable(GL_COLOR_MATERIAL);
+}
+
+struct EffectRun {
+  const char* name;
+  std::function<void()> frame;  // after the clear and the identity modelview
+};
+
+int main(int argc, char** argv) {
+  const char* archive = argc > 1 ? argv[1] : "data/data.dat";
+  const double seconds = argc > 2 ? std::atof(argv[2]) : 2.0;
+  std::string error;
+  if (!platform::CreateOffscreenContext(800, 600, &error)) {
+    std::fprintf(stderr, "effects_bench: no offscreen GL context: %s\n", error.c_str());
+    return 1;
+  }
+  std::printf("GL renderer: %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+  dataArchive.OpenArchive(archive);
+  StartupState();
+  meshList4 = BuildMeshList(embeddedMesh4);
+  meshList3 = BuildMeshList(embeddedMesh3);
+  meshList1 = BuildMeshList(embeddedMesh1);
+  meshList2 = BuildMeshList(embeddedMesh2);
+  meshList5 = BuildMeshList(embeddedMesh5);
+  LoadImage(bgTexture, "BG.tga");
+  LoadImage(stoneTexture, "stone.tga");
+  LoadImage(marmorTexture, "marmor.tga");
+  LoadImage(veitexTexture, "veitex.tga");
+  LoadImage(colorsTexture, "colors.tga");
+  LoadImage(introtxtTexture, "introtxt.tga");
+  LoadCubeTexture();
+  if (cubeTexture.textureName == 0) LoadImage(cubeTexture, "marmor.tga");
+  InitShardField();
+  StartupState();
+
+  const std::vector<EffectRun> runs = {
+      {"shard field", [] {
+         glBindTexture(GL_TEXTURE_2D, introtxtTexture.textureName);
+         glEnable(GL_BLEND);
+         glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+         glColor4f(1.0f, 1.0f, 1.0f, 0.5f);
+         glTranslatef(0.0f, 0.0f, -100.0f);
+         DrawShardField();
+       }},
+      {"scratch lines", [] {
+         BeginOrtho2D();
+         DrawScratchLines();
+         EndOrtho2D();
+       }},
+      {"wobble tunnel", [] {
+         glColor3f(1.0f, 1.0f, 1.0f);
+         DrawWobbleTunnel(stoneTexture.textureName);
+       }},
+      {"chrome mesh", [] {
+         EnablePointLight();
+         DrawChromeMesh();
+       }},
+      {"scrolling strip", [] {
+         glPushMatrix();
+         DrawScrollingStrip();
+         glPopMatrix();
+       }},
+      {"spinning meshes", [] {
+         EnablePointLight();
+         DrawSpinningMeshes();
+       }},
+      {"marble mesh in fog", [] {
+         glEnable(GL_FOG);
+         SetNearBlackFog();
+         EnablePointLight();
+         glPushMatrix();
+         glTranslatef(-0.5f, 0.0f, -2.0f);
+         glRotatef(sceneTimeline.sceneTime * 20.0f, 0.0f, 1.0f, 0.0f);
+         glRotatef(-90.0f, 1.0f, 0.0f, 0.0f);
+         glBindTexture(GL_TEXTURE_2D, marmorTexture.textureName);
+         glCallList(meshList1);
+         glPopMatrix();
+         glDisable(GL_FOG);
+       }},
+      {"telescope cube", [] {
+         EnablePointLight();
+         DrawTelescopeCube();
+       }},
+      {"cube lattice", [] {
+         EnablePointLight();
+         DrawCubeLattice();
+       }},
+      {"wavy column", [] {
+         glPushMatrix();
+         DrawWavyColumn(2.2f, 0.0f, -4.6f, stoneTexture.textureName);
+         glPopMatrix();
+       }},
+      {"colour swirl", [] {
+         glDisable(GL_LIGHTING);
+         glDisable(GL_DEPTH_TEST);
+         DrawColourSwirl();
+         glEnable(GL_DEPTH_TEST);
+       }},
+  };
+
+  std::printf("%-20s %10s %10s %8s\n", "effect", "fps", "ms/frame", "frames");
+  for (const EffectRun& run : runs) {
+    StartupState();
+    glDisable(GL_LIGHTING);
+    glDisable(GL_LIGHT0);
+    glDisable(GL_LIGHT1);
+    glDisable(GL_BLEND);
+    sceneTimeline = {};
+    tickPhase = 0.0f;
+    int frames = 0;
+    const auto start = std::chrono::steady_clock::now();
+    double elapsed = 0;
+    while (elapsed < seconds) {
+      // Scene time advances as at 60 frames per second, the tunnel's phase with it.
+      sceneTimeline.sceneTime = static_cast<float>(frames * 2.0 / 60.0);
+      tickPhase = static_cast<float>(frames * 40.0 / 60.0);
+      UpdateSlowAngles();
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      glLoadIdentity();
+      run.frame();
+      glFinish();
+      ++frames;
+      elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    std::printf("%-20s %10.1f %10.2f %8d\n", run.name, frames / elapsed, 1000.0 * elapsed / frames,
+                frames);
+  }
+  platform::DestroyOffscreenContext();
+  return 0;
+}
