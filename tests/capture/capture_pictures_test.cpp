@@ -42,8 +42,7 @@ const uint8_t* Pixel(const RgbImage& image, int x, int y) {
 }
 
 TEST(CapturePictures, ReadbackComesOutTopRowFirst) {
-  std::string error;
-  ASSERT_TRUE(platform::CreateOffscreenContext(160, 120, &error)) << error;
+  ASSERT_EQ(platform::OffscreenWidth(), 160);
   // Red on GL's bottom half, blue on its top half.
   glDisable(GL_SCISSOR_TEST);
   glClearColor(1, 0, 0, 1);
@@ -66,7 +65,6 @@ TEST(CapturePictures, ReadbackComesOutTopRowFirst) {
   EXPECT_EQ(Pixel(picture, 5, 59)[2], 255);
   EXPECT_EQ(Pixel(picture, 5, 60)[0], 255);
   EXPECT_EQ(Pixel(picture, 5, 60)[2], 0);
-  platform::DestroyOffscreenContext();
 }
 
 TEST(CapturePictures, SupersampleAveragesEachBlockAndFlips) {

@@ -2,6 +2,7 @@
 // and against the real timeline drawing the real show offscreen.
 #include <gtest/gtest.h>
 
+#include "platform/process_end.h"
 #include "platform/random.h"
 #include "sequencer/scene_timeline.h"
 #include "tools/capture/show_runner.h"
@@ -54,7 +55,7 @@ TEST(CaptureSchedule, MatchesTheFramesTheShowReallyDraws) {
   sceneTimeline = {};
   platform::ResetRand();
   std::string error;
-  ASSERT_TRUE(StartShow(fps, 160, 120, &error)) << error;
+  ASSERT_TRUE(StartShowInCurrentContext(fps, 160, 120, &error)) << error;
   for (int64_t frame = 1; frame <= schedule.lastDrawnFrame; ++frame) {
     ASSERT_TRUE(DrawNextShowFrame()) << "the show ended early, at frame " << frame;
     const SlotFrames& s = schedule.slots[ShowSlot()];
@@ -65,7 +66,7 @@ TEST(CaptureSchedule, MatchesTheFramesTheShowReallyDraws) {
   EXPECT_FALSE(DrawNextShowFrame()) << "the show went on past the predicted end";
   EXPECT_EQ(ShowExitCode(), 0);
   EXPECT_FALSE(DrawNextShowFrame()) << "a finished show draws nothing more";
-  StopShow();
+  platform::SetProcessEndHandler(nullptr);
   sceneTimeline = {};
 }
 

@@ -29,9 +29,14 @@ bool showEnded = false;
 }  // namespace
 
 bool StartShow(const FrameRate& fps, int renderWidth, int renderHeight, std::string* error) {
+  if (!platform::CreateOffscreenContext(renderWidth, renderHeight, error)) return false;
+  return StartShowInCurrentContext(fps, renderWidth, renderHeight, error);
+}
+
+bool StartShowInCurrentContext(const FrameRate& fps, int renderWidth, int renderHeight,
+                               std::string* error) {
   platform::UseFixedStepClock(fps.numerator, fps.denominator);
   startTick = platform::TickCount();  // 0: the fixed clock has not begun a frame yet
-  if (!platform::CreateOffscreenContext(renderWidth, renderHeight, error)) return false;
   GLint maxViewport[2] = {0, 0};
   glGetIntegerv(GL_MAX_VIEWPORT_DIMS, maxViewport);
   if (renderWidth > maxViewport[0] || renderHeight > maxViewport[1]) {

@@ -12,6 +12,11 @@
 // Creates the context and loads everything; false with a reason on failure.
 bool StartShow(const FrameRate& fps, int renderWidth, int renderHeight, std::string* error);
 
+// The same in the offscreen context that is current already (the tests keep
+// one context for their whole run).
+bool StartShowInCurrentContext(const FrameRate& fps, int renderWidth, int renderHeight,
+                               std::string* error);
+
 // Draws the next frame. False when this frame reached the end of the show
 // (it is not drawn; the show's exit code is in ShowExitCode()).
 bool DrawNextShowFrame();
@@ -19,4 +24,4 @@ bool DrawNextShowFrame();
 int64_t ShowFrame();    // the frame last drawn (or ended), 1-based; 0 before any
 int ShowSlot();         // scene slot of that frame
 int ShowExitCode();     // the code the show ended with
-void StopShow();        // releases the context
+void StopShow();        // releases the context and the process-end handler
