@@ -73,6 +73,8 @@ LooseLookup TryLooseFile(const char* path, const char* name, MemoryFile& file) {
 // Why an entry's declared sizes cannot be true, or null when they can be.
 const char* ImplausibleEntry(const unz_file_info64& info, int64_t archiveBytes) {
   if (info.flag & 1) return "encrypted entry";
+  if (info.compression_method != 0 && info.compression_method != Z_DEFLATED)
+    return "unsupported compression method";
   if (info.uncompressed_size > static_cast<uint64_t>(kMaxResourceBytes))
     return "declared size larger than any usable image";
   if (info.compressed_size > static_cast<uint64_t>(archiveBytes))

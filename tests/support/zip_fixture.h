@@ -33,16 +33,22 @@ inline bool WriteZip(const std::string& path, const std::vector<ZipEntry>& entri
   return zipClose(zip, nullptr) == ZIP_OK && ok;
 }
 
-enum class ZipField { Crc, CompressedSize, UncompressedSize };
+enum class ZipField { Flag, Method, Crc, CompressedSize, UncompressedSize };
 
 // Sets a field of the entry called name in both headers; false if not found.
 inline bool PatchZipEntry(std::vector<uint8_t>& zip, const std::string& name, ZipField field,
                           uint32_t value) {
   auto get16 = [&](size_t at) { return uint32_t{zip[at]} | (uint32_t{zip[at + 1]} << 8); };
+  const int width = field == ZipField::Flag || field == ZipField::Method ? 2 : 4;
   auto put32 = [&](size_t at) {
-    for (int i = 0; i < 4; ++i) zip[at + i] = static_cast<uint8_t>(value >> (8 * i));
+    for (int i = 0; i < width; ++i) zip[at + i] = static_cast<uint8_t>(value >> (8 * i));
   };
-  const int fieldOffset = field == ZipField::Crc ? 0 : field == ZipField::CompressedSize ? 4 : 8;
+  // Offsets from the CRC field, which sits at 14 (local) and 16 (central).
+  const int fieldOffset = field == ZipField::Flag     ? -8
+                          : field == ZipField::Method ? -6
+                          : field == ZipField::Crc    ? 0
+                          : field == ZipField::CompressedSize ? 4
+                                                              : 8;
   bool found = false;
   for (size_t at = 0; at + 46 <= zip.size(); ++at) {
     if (zip[at] != 'P' || zip[at + 1] != 'K') continue;

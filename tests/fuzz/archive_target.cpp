@@ -1,0 +1,70 @@
+// Fuzz target: the data archive reader on arbitrary bytes, written to a
+// temporary file and opened as the archive; every entry it lists and a few
+// fixed names are read. A record is either empty or exactly its entry.
+#include <minizip/unzip.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "resources/data_archive.h"
+
+namespace {
+
+std::string ArchivePath() {
+  const char* dir = std::getenv("TMPDIR");
+  return std::string(dir && *dir ? dir : "/tmp") + "/tessaline_fuzz_archive_" +
+         std::to_string(getpid()) + ".dat";
+}
+
+// Entry names as the archive lists them (at most a few, to keep runs short).
+std::vector<std::string> EntryNames(void* handle) {
+  std::vector<std::string> names;
+  unzFile zip = static_cast<unzFile>(handle);
+  for (int err = unzGoToFirstFile(zip); err == UNZ_OK && names.size() < 8; err = unzGoToNextFile(zip)) {
+    char name[256] = {};
+    if (unzGetCurrentFileInfo64(zip, nullptr, name, sizeof name - 1, nullptr, 0, nullptr, 0) != UNZ_OK)
+      break;
+    names.push_back(name);
+  }
+  return names;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  // The reader reports damaged entries on standard output; keep runs quiet.
+  if (!std::getenv("FUZZ_ARCHIVE_VERBOSE")) std::freopen("/dev/null", "w", stdout);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const std::string path = ArchivePath();
+  FILE* out = std::fopen(path.c_str(), "wb");
+  if (!out) return 0;
+  if (size > 0) std::fwrite(data, 1, size, out);
+  std::fclose(out);
+
+  DataArchive archive;
+  archive.lookupMode = ArchiveOnly;
+  if (archive.OpenArchive(path.c_str())) {
+    std::vector<std::string> names = EntryNames(archive.zipHandle);
+    names.push_back("BG.tga");
+    names.push_back(std::string(300, 'n'));
+    for (const std::string& name : names) {
+      MemoryFile file = archive.ReadResource(name.c_str());
+      if ((file.size == 0) != (file.data == nullptr) || file.size < 0 ||
+          file.size > kMaxResourceBytes)
+        __builtin_trap();
+      volatile uint8_t sum = 0;
+      for (int32_t i = 0; i < file.size; ++i) sum = sum + file.data[i];
+      ReleaseMemoryFile(file);
+    }
+    archive.CloseArchive();
+  }
+  std::remove(path.c_str());
+  return 0;
+}

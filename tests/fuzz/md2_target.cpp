@@ -1,0 +1,40 @@
+// Fuzz target: the MD2 parser on arbitrary bytes. A model it accepts must be
+// safe to draw: every index the drawing uses lies inside its array.
+#include <cstdint>
+#include <string>
+
+#include "resources/md2_parser.h"
+
+namespace {
+
+void Check(bool condition) {
+  if (!condition) __builtin_trap();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  Md2Model model;
+  std::string problem;
+  if (ParseMd2(data, size, &model, &problem) != Md2ParseStatus::Ok) {
+    Check(model.keyframes.empty());
+    return 0;
+  }
+  const int32_t keyframes = static_cast<int32_t>(model.keyframes.size());
+  Check(keyframes == model.keyframeCount && keyframes > 0);
+  Check(model.animationCount == static_cast<int32_t>(model.animations.size()));
+  for (const Md2Animation& animation : model.animations) {
+    Check(animation.firstFrame >= 0 && animation.firstFrame < keyframes);
+    Check(animation.endFrame > 0 && animation.endFrame < keyframes);
+  }
+  const Md2Keyframe& base = model.keyframes[0];
+  for (const Md2Face& face : base.faces)
+    for (int c = 0; c < 3; ++c) {
+      Check(face.vertexIndex[c] >= 0 && face.vertexIndex[c] < base.vertexCount);
+      Check(face.texCoordIndex[c] >= 0 &&
+            face.texCoordIndex[c] < static_cast<int32_t>(base.texCoords.size()));
+    }
+  for (const Md2Keyframe& keyframe : model.keyframes)
+    Check(static_cast<int32_t>(keyframe.vertices.size()) == base.vertexCount);
+  return 0;
+}
