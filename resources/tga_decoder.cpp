@@ -2,6 +2,7 @@
 #include "resources/tga_decoder.h"
 
 #include <cstdlib>
+#include <cstring>
 
 #include "resources/byte_reader.h"
 
@@ -30,10 +31,11 @@ TgaDecodeStatus DecodeTga(const uint8_t* bytes, uint64_t size, int32_t maxSide, 
 
   const uint64_t bytesPerPixel = depth / 8;
   const uint64_t imageBytes = uint64_t{width} * height * bytesPerPixel;
-  // calloc: the pixels a truncated file lacks stay zero.
-  uint8_t* pixels = static_cast<uint8_t*>(std::calloc(imageBytes, 1));
+  uint8_t* pixels = static_cast<uint8_t*>(std::malloc(imageBytes));
   if (!pixels) return TgaDecodeStatus::OutOfMemory;
   const uint64_t got = reader.ReadUpTo(pixels, imageBytes);
+  // The pixels a truncated file lacks are zero, never stale heap bytes.
+  std::memset(pixels + got, 0, imageBytes - got);
 
   // BGR(A) to RGB(A), over the pixels that arrived (the rest are zero anyway).
   const uint64_t pixelsRead = (got + bytesPerPixel - 1) / bytesPerPixel;
