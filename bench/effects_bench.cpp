@@ -2,16 +2,26 @@
 // timeline would draw it: clear, identity modelview, the effect, then a
 // glFinish standing in for the buffer swap. Prints frames per second.
 //
-// Usage: effects_bench [DATA_ARCHIVE [SECONDS_PER_EFFECT]]
+// Wall-clock rates depend on whatever else the machine runs, so CPU time is
+// reported too: the whole process's (llvmpipe's rasteriser threads included)
+// and the drawing thread's, per frame. On an idle machine with N cores a frame
+// takes about max(drawing thread, process / N), which gives the "idle fps"
+// estimate. With LP_NUM_THREADS=0 everything runs on the drawing thread.
+//
+// Usage: effects_bench [DATA_ARCHIVE [SECONDS_PER_EFFECT [NAME_PART]]]
+// NAME_PART limits the run to the effects whose name contains it.
 // With the archive (default data/data.dat, as from the build directory) the
 // effects draw the show's images; without it, small made-up textures.
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/frame_clock.h"
@@ -68,6 +78,12 @@ static void StartupState() {
   glEnable(GL_COLOR_MATERIAL);
 }
 
+static double CpuSeconds(clockid_t clock) {
+  timespec t{};
+  clock_gettime(clock, &t);
+  return static_cast<double>(t.tv_sec) + t.tv_nsec * 1e-9;
+}
+
 struct EffectRun {
   const char* name;
   std::function<void()> frame;  // after the clear and the identity modelview
@@ -76,6 +92,7 @@ struct EffectRun {
 int main(int argc, char** argv) {
   const char* archive = argc > 1 ? argv[1] : "data/data.dat";
   const double seconds = argc > 2 ? std::atof(argv[2]) : 2.0;
+  const std::string only = argc > 3 ? argv[3] : "";
   std::string error;
   if (!platform::CreateOffscreenContext(800, 600, &error)) {
     std::fprintf(stderr, "effects_bench: no offscreen GL context: %s\n", error.c_str());
@@ -165,8 +182,12 @@ int main(int argc, char** argv) {
        }},
   };
 
-  std::printf("%-20s %10s %10s %8s\n", "effect", "fps", "ms/frame", "frames");
+  const unsigned cores = std::thread::hardware_concurrency() ? std::thread::hardware_concurrency() : 1;
+  std::printf("%u cores; CPU times in ms per frame\n", cores);
+  std::printf("%-20s %9s %9s %9s %9s %9s %7s\n", "effect", "wall fps", "wall ms", "process",
+              "drawing", "idle fps", "frames");
   for (const EffectRun& run : runs) {
+    if (std::string(run.name).find(only) == std::string::npos) continue;
     StartupState();
     glDisable(GL_LIGHTING);
     glDisable(GL_LIGHT0);
@@ -176,6 +197,8 @@ int main(int argc, char** argv) {
     tickPhase = 0.0f;
     int frames = 0;
     const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+    const double threadStart = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
     double elapsed = 0;
     while (elapsed < seconds) {
       // Scene time advances as at 60 frames per second, the tunnel's phase with it.
@@ -189,7 +212,11 @@ int main(int argc, char** argv) {
       ++frames;
       elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
-    std::printf("%-20s %10.1f %10.2f %8d\n", run.name, frames / elapsed, 1000.0 * elapsed / frames,
+    const double process = (CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpuStart) / frames;
+    const double drawing = (CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - threadStart) / frames;
+    const double idleFrame = std::max(drawing, process / cores);
+    std::printf("%-20s %9.1f %9.2f %9.2f %9.2f %9.1f %7d\n", run.name, frames / elapsed,
+                1000.0 * elapsed / frames, 1000.0 * process, 1000.0 * drawing, 1.0 / idleFrame,
                 frames);
   }
   platform::DestroyOffscreenContext();
