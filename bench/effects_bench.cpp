@@ -7,6 +7,8 @@
 // and the drawing thread's, per frame. On an idle machine with N cores a frame
 // takes about max(drawing thread, process / N), which gives the "idle fps"
 // estimate. With LP_NUM_THREADS=0 everything runs on the drawing thread.
+// "x quad" is the process CPU time per frame relative to the reference quad
+// drawn first (a full-screen additive quad plus the frame's clear).
 //
 // Usage: effects_bench [DATA_ARCHIVE [SECONDS_PER_EFFECT [NAME_PART]]]
 // NAME_PART limits the run to the effects whose name contains it.
@@ -118,6 +120,27 @@ int main(int argc, char** argv) {
   StartupState();
 
   const std::vector<EffectRun> runs = {
+      // Reference load: one full-screen additive textured quad (about 340 fps
+      // measured on an idle machine of this kind). Effects' costs relative to
+      // it survive a busy machine better than absolute rates.
+      {"reference quad", [] {
+         glDisable(GL_DEPTH_TEST);
+         glEnable(GL_BLEND);
+         glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+         glBindTexture(GL_TEXTURE_2D, stoneTexture.textureName);
+         glBegin(GL_QUADS);
+         glTexCoord2f(0.0f, 0.0f);
+         glVertex3f(-1.0f, -1.0f, -0.5f);
+         glTexCoord2f(1.0f, 0.0f);
+         glVertex3f(1.0f, -1.0f, -0.5f);
+         glTexCoord2f(1.0f, 1.0f);
+         glVertex3f(1.0f, 1.0f, -0.5f);
+         glTexCoord2f(0.0f, 1.0f);
+         glVertex3f(-1.0f, 1.0f, -0.5f);
+         glEnd();
+         glDisable(GL_BLEND);
+         glEnable(GL_DEPTH_TEST);
+       }},
       {"shard field", [] {
          glBindTexture(GL_TEXTURE_2D, introtxtTexture.textureName);
          glEnable(GL_BLEND);
@@ -184,8 +207,9 @@ int main(int argc, char** argv) {
 
   const unsigned cores = std::thread::hardware_concurrency() ? std::thread::hardware_concurrency() : 1;
   std::printf("%u cores; CPU times in ms per frame\n", cores);
-  std::printf("%-20s %9s %9s %9s %9s %9s %7s\n", "effect", "wall fps", "wall ms", "process",
-              "drawing", "idle fps", "frames");
+  std::printf("%-20s %9s %9s %9s %9s %9s %9s %7s\n", "effect", "wall fps", "wall ms", "process",
+              "drawing", "idle fps", "x quad", "frames");
+  double referenceProcess = 0;
   for (const EffectRun& run : runs) {
     if (std::string(run.name).find(only) == std::string::npos) continue;
     StartupState();
@@ -215,9 +239,10 @@ int main(int argc, char** argv) {
     const double process = (CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpuStart) / frames;
     const double drawing = (CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - threadStart) / frames;
     const double idleFrame = std::max(drawing, process / cores);
-    std::printf("%-20s %9.1f %9.2f %9.2f %9.2f %9.1f %7d\n", run.name, frames / elapsed,
+    if (referenceProcess == 0) referenceProcess = process;
+    std::printf("%-20s %9.1f %9.2f %9.2f %9.2f %9.1f %9.2f %7d\n", run.name, frames / elapsed,
                 1000.0 * elapsed / frames, 1000.0 * process, 1000.0 * drawing, 1.0 / idleFrame,
-                frames);
+                process / referenceProcess, frames);
   }
   platform::DestroyOffscreenContext();
   return 0;
