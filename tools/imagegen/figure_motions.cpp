@@ -209,8 +209,8 @@ Pose Taunt(float t) {
   p.rootOffset = {0, 1.2f * sway, -0.3f * beat};
   p.rootTurn = RotX(-3 * sway);
   // Left fist on the hip.
-  p.turn[kShoulderL] = Out(38, 1) * Fwd(-20) * Twist(60);
-  p.turn[kElbowL] = Fwd(100);
+  p.turn[kShoulderL] = Out(42, 1) * Fwd(-12) * Twist(-80);
+  p.turn[kElbowL] = Fwd(95);
   // Right hand held out, palm up, curling the fingers in: come on.
   p.turn[kShoulderR] = Fwd(55) * Out(22, -1);
   p.turn[kElbowR] = Fwd(25 + 70 * beat);

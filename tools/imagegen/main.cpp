@@ -115,6 +115,13 @@ int main(int argc, char** argv) {
         labels.push_back(std::to_string(m) + " " + frames.back().name);
       }
     }
+  // Then five frames across each of the three motions the scenes play.
+  for (int m : {1, 9, 11})
+    for (int k = 0; k < 5; ++k) {
+      const int f = k * motions[m].frameCount / 5;
+      samples.push_back(PoseFigure(figure, MotionPose(m, f)));
+      labels.push_back(std::to_string(m) + " " + FrameName(m, f));
+    }
   const Bytes model = EncodeMd2(figure, frames, "data/ctr.bmp");
   const std::string modelPath = dataDir + "/tris2.md2";
   if (!WriteReplacing(modelPath, [&](const std::string& p) { return WriteFileBytes(p, model); })) return 1;

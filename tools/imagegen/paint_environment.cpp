@@ -63,9 +63,11 @@ Image PaintColours() {
       // Domain warping with tiling noise: every lookup has a whole period.
       const float qx = Fbm(u * 2, v * 2, 2, 5, 301), qy = Fbm(u * 2 + 1.7f, v * 2 + 9.2f, 2, 5, 302);
       const float r = Fbm(u * 3 + 1.5f * qx, v * 3 + 1.5f * qy, 3, 5, 303);
-      const float t = r * 0.9f + 0.5f * qx + std::sin(kTau * (u + v)) * 0.15f;
-      Rgb c = CosinePalette(t, {0.55f, 0.5f, 0.55f}, {0.45f, 0.5f, 0.45f}, {1.0f, 1.0f, 1.0f}, {0.0f, 0.1f, 0.2f});
-      c = c * (0.8f + 0.35f * (0.5f + 0.5f * qy));
+      const float t = r * 1.1f + 0.5f * qx + std::sin(kTau * (u + v)) * 0.2f;
+      Rgb c = CosinePalette(t, {0.5f, 0.42f, 0.55f}, {0.45f, 0.42f, 0.4f}, {1.0f, 1.0f, 1.0f}, {0.0f, 0.33f, 0.67f});
+      // Soft bright filaments where the warped field folds.
+      const float fold = std::exp(-r * r * 80.0f);
+      c = c * (0.7f + 0.35f * (0.5f + 0.5f * qy)) + Hex(0xFFF0E0) * (fold * 0.2f);
       image.at(x, y) = c;
     }
   ClampImage(image);

@@ -66,11 +66,13 @@ Image PaintEye() {
       // Pupil with a soft edge.
       c = Mix(c, Hex(0x030303), SmoothStep(kPupil + 0.004f, kPupil - 0.004f, r + 0.006f * fibres));
       // Highlights: a window reflection and a small second glint.
-      const float hx = dx + 0.09f, hy = dy + 0.10f;
-      const float window = SmoothStep(0.05f, 0.035f, std::max(std::fabs(hx), std::fabs(hy * 0.8f)));
-      const float glint = std::exp(-((dx - 0.07f) * (dx - 0.07f) + (dy - 0.08f) * (dy - 0.08f)) / 0.0002f);
-      c = Mix(c, Hex(0xFFFFFF), window * 0.92f);
-      c = c + Hex(0xFFFFFF) * (glint * 0.6f);
+      const float hx = dx + 0.085f, hy = dy + 0.095f;
+      const float box = std::pow(std::pow(std::fabs(hx) / 0.045f, 4.0f) + std::pow(std::fabs(hy) / 0.055f, 4.0f), 0.25f);
+      const float bars = std::max(SmoothStep(0.006f, 0.003f, std::fabs(hx)), SmoothStep(0.006f, 0.003f, std::fabs(hy + 0.005f)));
+      const float window = SmoothStep(1.0f, 0.75f, box) * (1.0f - 0.8f * bars);
+      const float glint = std::exp(-((dx - 0.075f) * (dx - 0.075f) + (dy - 0.085f) * (dy - 0.085f)) / 0.0003f);
+      c = Mix(c, Hex(0xFFFFFF), window * 0.85f);
+      c = c + Hex(0xFFFFFF) * (glint * 0.5f);
       image.at(x, y) = c;
     }
   ClampImage(image);

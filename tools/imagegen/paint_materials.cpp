@@ -35,28 +35,38 @@ void AddCornerFleck(Image& image, float radius, Rgb fleck, Rgb corner, uint32_t 
 
 Image PaintStone() {
   Image image(kSize, kSize);
-  constexpr int kCells = 6;  // rock blocks across the tile
+  constexpr int kCells = 7;  // rock blocks across the tile
   Plane height(kSize, kSize);
   std::vector<Rgb> base(size_t(kSize) * kSize);
-  const Rgb rockTones[] = {Hex(0x8A7F72), Hex(0x9A8B74), Hex(0x767C80), Hex(0x857565), Hex(0xA39580)};
+  const Rgb rockTones[] = {Hex(0x8A7F72), Hex(0x9A8B74), Hex(0x7A7E80), Hex(0x857565), Hex(0xA09078), Hex(0x6F6A66)};
   for (int y = 0; y < kSize; ++y)
     for (int x = 0; x < kSize; ++x) {
       const float u = float(x) / kSize, v = float(y) / kSize;
-      // Warp the cell lookup a little so that blocks are not polygons.
-      const float wx = 0.18f * Fbm(u * 4, v * 4, 4, 3, 11), wy = 0.18f * Fbm(u * 4 + 3, v * 4, 4, 3, 12);
+      // Warp the cell lookup so that blocks are irregular, not polygons.
+      const float wx = 0.3f * Fbm(u * 5, v * 5, 5, 4, 11), wy = 0.3f * Fbm(u * 5 + 3, v * 5, 5, 4, 12);
       const WorleyResult w = Worley(u * kCells + wx, v * kCells + wy, kCells, 21);
-      const float crack = SmoothStep(0.02f, 0.11f, w.f2 - w.f1);
-      const float grain = Fbm(u * 16, v * 16, 16, 6, 31);
-      const float bumps = Fbm(u * 5, v * 5, 5, 4, 41);
-      height.at(x, y) = crack * (0.55f + 0.25f * bumps - 0.25f * w.f1) + 0.12f * grain;
-      const Rgb tone = rockTones[w.id % 5];
-      const float speck = HashUnit(x, y, 51);
-      Rgb c = tone * (0.82f + 0.2f * grain + 0.12f * bumps);
-      if (speck > 0.985f) c = c * 1.35f;  // small glints of mica
-      // Dark lichen-like stains in patches.
-      const float stain = SmoothStep(0.25f, 0.6f, Fbm(u * 3 + 9, v * 3, 3, 5, 61));
-      c = Mix(c, c * Rgb{0.62f, 0.66f, 0.55f}, stain * 0.6f);
-      base[size_t(y) * kSize + x] = Mix(Hex(0x1A1512), c, crack);
+      const float jag = 0.03f * Fbm(u * 40, v * 40, 40, 3, 13);
+      const float crack = SmoothStep(0.015f, 0.075f, w.f2 - w.f1 + jag);
+      // Rough faces: broad undulation, sharp ridges and small pits.
+      const float broad = Fbm(u * 4, v * 4, 4, 4, 41);
+      const float ridges = RidgedFbm(u * 12, v * 12, 12, 5, 31);
+      // Pits, only in some patches of each face.
+      const float pitPatch = SmoothStep(0.0f, 0.4f, Fbm(u * 8, v * 8, 8, 3, 33));
+      const float pits = SmoothStep(0.1f, 0.0f, Worley(u * 48, v * 48, 48, 32).f1) * pitPatch;
+      const float edgeRound = SmoothStep(0.0f, 0.25f, w.f2 - w.f1);  // faces fall away towards their cracks
+      height.at(x, y) = crack * (0.35f + 0.25f * broad + 0.3f * ridges + 0.25f * edgeRound) - 0.12f * pits;
+      // Colour: a tone per block, mottled, with dark and light mineral grains.
+      const Rgb tone = rockTones[w.id % 6];
+      const float mottle = Fbm(u * 10, v * 10, 10, 5, 51);
+      Rgb c = tone * (0.8f + 0.18f * mottle + 0.15f * ridges);
+      const float grain = HashUnit(x, y, 52);
+      if (grain > 0.96f) c = c * 1.3f;
+      if (grain < 0.05f) c = c * 0.6f;
+      // Lichen and water stains in patches.
+      const float stain = SmoothStep(0.3f, 0.65f, Fbm(u * 3 + 9, v * 3, 3, 5, 61));
+      c = Mix(c, c * Rgb{0.6f, 0.68f, 0.5f}, stain * 0.55f);
+      c = c * (1.0f - 0.35f * pits);
+      base[size_t(y) * kSize + x] = Mix(Hex(0x16120F), c, crack);
     }
   // Light from the upper left over the height field (wrapped differences).
   const float lx = -0.5f, ly = -0.6f, lz = 0.62f;
@@ -64,11 +74,11 @@ Image PaintStone() {
     for (int x = 0; x < kSize; ++x) {
       const float dx = height.Fetch(x + 1, y, Edge::Wrap) - height.Fetch(x - 1, y, Edge::Wrap);
       const float dy = height.Fetch(x, y + 1, Edge::Wrap) - height.Fetch(x, y - 1, Edge::Wrap);
-      float nx = -dx * 9, ny = -dy * 9, nz = 1;
+      float nx = -dx * 14, ny = -dy * 14, nz = 1;
       const float len = std::sqrt(nx * nx + ny * ny + nz * nz);
       nx /= len; ny /= len; nz /= len;
       const float diffuse = std::max(0.0f, nx * lx + ny * ly + nz * lz);
-      const float shade = 0.35f + 0.85f * diffuse;
+      const float shade = 0.3f + 0.9f * diffuse;
       image.at(x, y) = base[size_t(y) * kSize + x] * shade;
     }
   ClampImage(image);

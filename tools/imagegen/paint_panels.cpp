@@ -90,7 +90,7 @@ Image PaintPyramidFirst() {
   AddSierpinski(tri, kSize * 0.5f, 200, 120, 0, 2.5f);
   AddGlowingCoverage(image, tri, Hex(0xFFE6A8), Hex(0xFFA030), 8, 0.7f);
   const PanelLine lines[] = {
-      {{FontFace::SansLight, 78, 18}, "ONE TETRAHEDRON", kSize * 0.5f, 330, Align::Centre, Hex(0xFFF4DE), Hex(0xFF9A3C), 16, 0.6f},
+      {{FontFace::SansLight, 68, 14}, "ONE TETRAHEDRON", kSize * 0.5f, 330, Align::Centre, Hex(0xFFF4DE), Hex(0xFF9A3C), 16, 0.6f},
   };
   AddLines(image, lines, 1);
   ToneMap(image, 0.8f);

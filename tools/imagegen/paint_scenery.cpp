@@ -195,15 +195,19 @@ Image PaintStars() {
     }
   RandomStream random(703);
   // Density falls off towards the lower half, where the road runs.
-  for (int i = 0; i < 2600; ++i) {
+  for (int i = 0; i < 5200; ++i) {
     const float x = random.Range(0, kSize), y = random.Range(0, kSize);
     const float keep = SmoothStep(0.85f, 0.35f, y / kSize) * 0.9f + 0.1f;
     const float pick = random.Unit();
     const float shade = random.Unit();
     if (pick > keep) continue;
-    AddStar(image, x, y, 0.15f + 0.85f * std::pow(random.Unit(), 4.0f), StarColour(shade), 0);
+    AddStar(image, x, y, 0.25f + 0.9f * std::pow(random.Unit(), 3.0f), StarColour(shade), 0);
   }
-  for (int i = 0; i < 14; ++i) {
+  for (int i = 0; i < 60; ++i) {
+    const float x = random.Range(30, kSize - 30), y = random.Range(30, kSize * 0.6f);
+    AddStar(image, x, y, random.Range(0.9f, 1.3f), StarColour(random.Unit()), 0);
+  }
+  for (int i = 0; i < 16; ++i) {
     const float x = random.Range(40, kSize - 40), y = random.Range(40, kSize * 0.55f);
     AddStar(image, x, y, random.Range(0.9f, 1.4f), StarColour(random.Unit()), random.Range(0.25f, 0.6f));
   }

@@ -67,10 +67,18 @@ Image PaintOneZero() {
 
 Image PaintCoolScroll() {
   Image image(kSize, kSize);
-  constexpr float kBandCentre = 820;
+  constexpr float kBandCentre = 810;  // 87 % down the visible part of the layer
+  const std::string line = "GREETINGS TO THE DEMOSCENE \xE2\x80\xA2 ";
+  TextStyle style{FontFace::CondensedBold, 100, 3};
+  // The pen after the last letter (its tracking included) must land on kSize,
+  // so the line joins itself when the layer repeats.
+  for (int pass = 0; pass < 8; ++pass) style.pixelSize *= (kSize - style.tracking) / MeasureText(style, line);
+  const float cap = CapHeight(style);
+  const float baseline = kBandCentre + cap * 0.5f;
   // Copper bars above and below the line: thin gradients, brightest at their middle.
+  const float barTop = kBandCentre - cap * 0.5f - 22, barBottom = kBandCentre + cap * 0.5f + 22;
   for (int y = 0; y < kSize; ++y) {
-    const float d1 = (y + 0.5f - (kBandCentre - 62)) / 5.0f, d2 = (y + 0.5f - (kBandCentre + 50)) / 5.0f;
+    const float d1 = (y + 0.5f - barTop) / 4.0f, d2 = (y + 0.5f - barBottom) / 4.0f;
     const float bar = std::exp(-d1 * d1) + std::exp(-d2 * d2);
     if (bar < 1e-4f) continue;
     for (int x = 0; x < kSize; ++x) {
@@ -79,15 +87,7 @@ Image PaintCoolScroll() {
       image.at(x, y) = image.at(x, y) + c * (bar * 0.7f);
     }
   }
-  const std::string line = "GREETINGS TO THE WHOLE DEMOSCENE  \xE2\x80\xA2  ";
-  TextStyle style{FontFace::CondensedBold, 100, 3};
-  // The line's advance is made exactly one image width, so it joins itself.
-  style.pixelSize = 100 * kSize / MeasureText(style, line);
-  // The pen after the last letter (its tracking included) must land on kSize.
-  for (int pass = 0; pass < 8; ++pass) style.pixelSize *= (kSize - style.tracking) / MeasureText(style, line);
   Plane cover(kSize, kSize);
-  const float cap = CapHeight(style);
-  const float baseline = kBandCentre + cap * 0.5f;
   DrawText(cover, style, line, 0, baseline, Align::Left, Edge::Wrap);
   Plane glow = Dilate(cover, 2.5f);
   BlurPlane(glow, 12, Edge::Wrap);

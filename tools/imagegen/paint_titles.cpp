@@ -80,9 +80,11 @@ Image PaintIntroText() {
   Image image(kSize, kSize);
   AddLatticeBackdrop(image, Hex(0xC0602A), 202);
 
-  TextStyle lead{FontFace::SerifItalic, 46, 1};
+  const std::string leadLine = "nothing you will see here was drawn by hand";
+  TextStyle lead{FontFace::SerifItalic, 0, 1};
+  lead.pixelSize = FitSize(lead, leadLine, 800);
   Plane leadCover(kSize, kSize);
-  DrawText(leadCover, lead, "nothing you will see here was drawn by hand:", kSize * 0.5f, 420, Align::Centre);
+  DrawText(leadCover, lead, leadLine, kSize * 0.5f, 440, Align::Centre);
   AddGlowingCoverage(image, leadCover, Hex(0xFFE8C8), Hex(0xFF8030), 10, 0.5f);
 
   const std::string big = "GROWN FROM CODE";

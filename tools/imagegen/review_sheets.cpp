@@ -24,9 +24,9 @@ Image RenderFigure(const FigureMesh& mesh, const Image& skin, const std::vector<
   const float c = std::cos(yaw), s = std::sin(yaw);
   const float scale = size / 70.0f;
   auto project = [&](Vec3 p) {
-    // Turn about the vertical, look along -x: screen right is -y, up is z.
+    // Turn about the vertical and look along -x from the front: the figure's left (+y) is on the right.
     const float x = p.x * c - p.y * s, y = p.x * s + p.y * c;
-    return Vec3{size * 0.5f - y * scale, size * 0.55f - p.z * scale, x};
+    return Vec3{size * 0.5f + y * scale, size * 0.55f - p.z * scale, x};
   };
   const Vec3 light = Normalised({0.7f, 0.5f, 0.6f});
   for (const FigureTriangle& t : mesh.triangles) {
