@@ -3,11 +3,16 @@
 // isosurface are measured both ways: as defined (each leaf / each cell on its
 // own) and batched as the demo draws them.
 //
+// Prints wall-clock frames per second and the process CPU time per frame (all
+// threads, llvmpipe's rasteriser threads included), which is steadier than the
+// wall clock when other work shares the machine.
+//
 // Usage: overlay_effects_bench [seconds per effect, default 2]
 #include <GL/gl.h>
 #include <GL/glu.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -80,6 +85,12 @@ void DrawCloudsLeafByLeaf(float z) {
   glPopMatrix();
 }
 
+double ProcessCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return t.tv_sec + t.tv_nsec * 1e-9;
+}
+
 GLuint imageA, imageB;
 
 struct Effect {
@@ -149,12 +160,13 @@ int main(int argc, char** argv) {
   dotTexture.textureName = imageA;
   cloudList = BuildCloudTetrahedra(cloudDepth);
 
-  std::printf("%-34s %10s %12s\n", "effect (800 x 600, alone)", "fps", "ms/frame");
+  std::printf("%-34s %8s %10s %14s\n", "effect (800 x 600, alone)", "fps", "ms/frame", "cpu ms/frame");
   for (const Effect& effect : kEffects) {
     SetSceneState();
     effect.prepare();
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
+    const double cpuStart = ProcessCpuSeconds();
     int frames = 0;
     double elapsed = 0.0;
     while (elapsed < seconds || frames < 10) {
@@ -166,7 +178,9 @@ int main(int argc, char** argv) {
       ++frames;
       elapsed = std::chrono::duration<double>(Clock::now() - start).count();
     }
-    std::printf("%-34s %10.1f %12.2f\n", effect.name, frames / elapsed, 1000.0 * elapsed / frames);
+    const double cpu = ProcessCpuSeconds() - cpuStart;
+    std::printf("%-34s %8.1f %10.2f %14.2f\n", effect.name, frames / elapsed, 1000.0 * elapsed / frames,
+                1000.0 * cpu / frames);
   }
   ReleaseCloudList();
   onezeroTexture.textureName = endscrollTexture.textureName = coolscrollTexture.textureName = 0;
