@@ -3,11 +3,16 @@
 // isosurface are measured both ways: as defined (each leaf / each cell on its
 // own) and batched as the demo draws them.
 //
-// Prints wall-clock frames per second and the process CPU time per frame (all
-// threads, llvmpipe's rasteriser threads included), which is steadier than the
-// wall clock when other work shares the machine.
+// Wall-clock rates depend on whatever else the machine runs, so CPU time is
+// reported too: the whole process's (llvmpipe's rasteriser threads included)
+// and the drawing thread's, per frame. On an idle machine with N cores a frame
+// takes about max(drawing thread, process / N): the "idle fps" estimate.
+// "x quad" is the process CPU time per frame relative to the reference, one
+// full-screen additive quad plus the clear (about 340 fps on an idle machine).
 //
-// Usage: overlay_effects_bench [seconds per effect, default 2]
+// Usage: overlay_effects_bench [DATA_ARCHIVE [SECONDS_PER_EFFECT]]
+// With the archive (default data/data.dat, as from the build directory) the
+// effects draw the show's images; without it, made-up textures.
 #include <GL/gl.h>
 #include <GL/glu.h>
 
@@ -15,6 +20,8 @@
 #include <ctime>
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -85,10 +92,47 @@ void DrawCloudsLeafByLeaf(float z) {
   glPopMatrix();
 }
 
-double ProcessCpuSeconds() {
+double CpuSeconds(clockid_t clock) {
   timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  clock_gettime(clock, &t);
   return t.tv_sec + t.tv_nsec * 1e-9;
+}
+
+// The show's image if the archive has it, else a made-up one.
+GLuint ImageOr(TgaTexture& texture, const char* name, int seed) {
+  if (dataArchive.isOpen) {
+    MemoryFile file = dataArchive.ReadResource(name);
+    texture.LoadTgaTexture(file);
+    ReleaseMemoryFile(file);
+    if (texture.textureName) return texture.textureName;
+  }
+  texture.textureName = MakeImage(seed);
+  return texture.textureName;
+}
+
+// The dots one by one (colour, quarter turn, binding and strip each), as the
+// fountain is defined; drawing only, the particles stay where they are.
+void DrawDotsOneByOne() {
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_LIGHTING);
+  glEnable(GL_TEXTURE_2D);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+  glTranslatef(0.0f, 0.0f, -15.0f);
+  for (const Particle& p : particles) {
+    const float x = p.position[0], y = p.position[1], z = p.position[2];
+    glColor4f(0.0f, 0.5f, 0.1f, p.life);
+    glRotatef(90.0f, -1.0f, 0.0f, 0.0f);
+    glBindTexture(GL_TEXTURE_2D, dotTexture.textureName);
+    glBegin(GL_TRIANGLE_STRIP);
+    glTexCoord2f(1, 1); glVertex3f(x + 0.2f, y + 0.2f, z);
+    glTexCoord2f(0, 1); glVertex3f(x - 0.2f, y + 0.2f, z);
+    glTexCoord2f(1, 0); glVertex3f(x + 0.2f, y - 0.2f, z);
+    glTexCoord2f(0, 0); glVertex3f(x - 0.2f, y - 0.2f, z);
+    glEnd();
+  }
+  glEnable(GL_DEPTH_TEST);
+  glEnable(GL_LIGHTING);
 }
 
 GLuint imageA, imageB;
@@ -118,9 +162,18 @@ void IsoRippleEachCell() {
   IsoRipple();
   isoSettings.marchCube = MarchCubeEachCell;
 }
-void FountainStart() { InitDotFountain(); }
+// The fountain some way into its scene, dots spread out and fading.
+void FountainStart() {
+  InitDotFountain();
+  for (int frame = 0; frame < 60; ++frame) {
+    glPushMatrix();
+    DrawDotFountain();
+    glPopMatrix();
+  }
+}
 
 const Effect kEffects[] = {
+    {"reference quad", NoPrepare, [] { DrawAdditiveOverlay(0.0f, 0.0f, -0.5f, imageA); }},
     {"additive overlay", NoPrepare, [] { DrawAdditiveOverlay(0.0f, 0.0f, -1.8f, imageA); }},
     {"overlay quad (fade)", NoPrepare, [] { DrawOverlayQuad(0.0f, 0.0f, -0.5f, imageA); }},
     {"masked overlay", NoPrepare,
@@ -139,34 +192,42 @@ const Effect kEffects[] = {
     {"isosurface ripple", IsoRipple, [] { DrawIsosurface(imageA); }},
     {"clouds, leaf by leaf", NoPrepare, [] { DrawCloudsLeafByLeaf(-25.0f); }},
     {"clouds", NoPrepare, [] { DrawClouds(-25.0f); }},
+    {"dot fountain, dot by dot (no update)", FountainStart, [] { DrawDotsOneByOne(); }},
     {"dot fountain", FountainStart, [] { DrawDotFountain(); }},
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const double seconds = argc > 1 ? std::atof(argv[1]) : 2.0;
+  const char* archive = argc > 1 ? argv[1] : "data/data.dat";
+  const double seconds = argc > 2 ? std::atof(argv[2]) : 2.0;
   std::string error;
   if (!platform::CreateOffscreenContext(800, 600, &error)) {
     std::fprintf(stderr, "No offscreen GL context: %s\n", error.c_str());
     return 1;
   }
-  imageA = MakeImage(1);
-  imageB = MakeImage(2);
-  onezeroTexture.textureName = imageA;
-  endscrollTexture.textureName = imageB;
-  coolscrollTexture.textureName = imageA;
-  cloudTexture.textureName = imageB;
-  dotTexture.textureName = imageA;
+  dataArchive.OpenArchive(archive);
+  std::printf("images: %s\n", dataArchive.isOpen ? archive : "made up (no archive)");
+  imageA = ImageOr(stoneTexture, "stone.tga", 1);
+  imageB = ImageOr(eyeTexture, "eye.tga", 2);
+  ImageOr(onezeroTexture, "onezero.tga", 3);
+  ImageOr(endscrollTexture, "endscroll.tga", 4);
+  ImageOr(coolscrollTexture, "coolscroll.tga", 5);
+  ImageOr(cloudTexture, "clouds.tga", 6);
+  ImageOr(dotTexture, "dot.tga", 7);
   cloudList = BuildCloudTetrahedra(cloudDepth);
 
-  std::printf("%-34s %8s %10s %14s\n", "effect (800 x 600, alone)", "fps", "ms/frame", "cpu ms/frame");
+  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  std::printf("%-38s %8s %9s %9s %9s %9s %7s\n", "effect (800 x 600, alone)", "fps", "ms/frame",
+              "cpu ms", "drawing", "idle fps", "x quad");
+  double referenceCpu = 0.0;
   for (const Effect& effect : kEffects) {
     SetSceneState();
     effect.prepare();
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
-    const double cpuStart = ProcessCpuSeconds();
+    const double processStart = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+    const double threadStart = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
     int frames = 0;
     double elapsed = 0.0;
     while (elapsed < seconds || frames < 10) {
@@ -178,13 +239,15 @@ int main(int argc, char** argv) {
       ++frames;
       elapsed = std::chrono::duration<double>(Clock::now() - start).count();
     }
-    const double cpu = ProcessCpuSeconds() - cpuStart;
-    std::printf("%-34s %8.1f %10.2f %14.2f\n", effect.name, frames / elapsed, 1000.0 * elapsed / frames,
-                1000.0 * cpu / frames);
+    const double process = (CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - processStart) / frames;
+    const double drawing = (CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - threadStart) / frames;
+    if (referenceCpu == 0.0) referenceCpu = process;
+    const double idleFrame = std::max(drawing, process / cores);
+    std::printf("%-38s %8.1f %9.2f %9.2f %9.2f %9.1f %7.2f\n", effect.name, frames / elapsed,
+                1000.0 * elapsed / frames, 1000.0 * process, 1000.0 * drawing, 1.0 / idleFrame,
+                process / referenceCpu);
   }
   ReleaseCloudList();
-  onezeroTexture.textureName = endscrollTexture.textureName = coolscrollTexture.textureName = 0;
-  cloudTexture.textureName = dotTexture.textureName = 0;
   platform::DestroyOffscreenContext();
   return 0;
 }
