@@ -2,6 +2,7 @@
 // and the one-batch drawing against drawing each leaf on its own.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "gl_test_support.h"
@@ -147,4 +148,17 @@ TEST_F(Clouds, StartUpBuildsAFreshListEachTime) {
   const float angle = cloudAngle;
   InitClouds();
   EXPECT_EQ(cloudAngle, angle);  // the turn carries on
+}
+
+// With the show's archive the clouds get their texture.
+TEST_F(Clouds, StartUpLoadsTheCloudsImageFromTheArchive) {
+  const std::string archive = std::string(TESSALINE_DATA_DIR) + "/data.dat";
+  if (!dataArchive.OpenArchive(archive.c_str())) GTEST_SKIP() << "no generated archive at " << archive;
+  glDeleteTextures(1, &cloudTexture.textureName);
+  cloudTexture.textureName = 0;
+  InitClouds();
+  dataArchive.CloseArchive();
+  EXPECT_NE(cloudTexture.textureName, 0u);
+  EXPECT_GT(cloudTexture.width, 0);
+  EXPECT_EQ(ListLength(cloudList), 4096);
 }

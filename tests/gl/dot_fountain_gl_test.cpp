@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
 #include <utility>
 #include <cstdint>
 
@@ -269,4 +270,17 @@ TEST_F(DotFountain, OneBatchDrawsWhatDotByDotDraws) {
   }
   glDeleteTextures(1, &dotTexture.textureName);
   dotTexture.textureName = 0;
+}
+
+// With the show's archive both start-up passes load their images.
+TEST_F(DotFountain, StartUpLoadsTheParticleAndDotImagesFromTheArchive) {
+  const std::string archive = std::string(TESSALINE_DATA_DIR) + "/data.dat";
+  if (!dataArchive.OpenArchive(archive.c_str())) GTEST_SKIP() << "no generated archive at " << archive;
+  InitParticleField();
+  InitDotFountain();
+  dataArchive.CloseArchive();
+  EXPECT_NE(particleTexture.textureName, 0u);
+  EXPECT_NE(dotTexture.textureName, 0u);
+  EXPECT_NE(particleTexture.textureName, dotTexture.textureName);
+  EXPECT_EQ(platform::RandDrawCount(), 8000u);
 }
