@@ -34,15 +34,17 @@ void DrawQuadVertices() {
   glEnd();
 }
 
-// Scrolling layers sit just in front of the eye, where the quad (after the
-// scale(2, 1, 2) the layers put on the modelview first, which the identity
-// below discards for the quad itself) spans nearly the whole view.
+// The scrolling layers lie this far in front of the eye, where the quad spans
+// nearly the whole view (95 % of its width).
 constexpr float kScrollDistance = -1.9f;
 
 enum class ScrollAxis { Horizontal, Vertical };
 
 // The sequence the three scrolling layers share; `shift` moves the texture
-// coordinates, so the picture moves the opposite way on screen.
+// coordinates, so the picture moves the opposite way on screen. The scale put
+// on the caller's modelview first stays there; the quad itself is drawn from
+// the identity. `overEverything` draws without depth test and lighting and
+// turns both on afterwards, whatever they were.
 void DrawScrollLayer(GLuint texture, ScrollAxis axis, float shift, bool overEverything) {
   glScalef(2.0f, 1.0f, 2.0f);
   if (overEverything) {

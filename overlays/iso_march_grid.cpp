@@ -9,7 +9,8 @@
 // float (i + 1) * step, so both are kept where they differ. An edge vertex is
 // shared only between cells that compute it with the same arithmetic (same edge
 // direction, same float coordinates), so the picture is bit for bit the
-// per-cell one, at about a sixth of the field samples.
+// per-cell one, from under a quarter of the corner samples and half of the
+// normal samples.
 //
 // Keeps between frames only its scratch buffers (sized once per grid size).
 #include <cstddef>

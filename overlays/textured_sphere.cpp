@@ -33,7 +33,7 @@ void DrawTexturedSphere(GLuint texture) {
   gluQuadricDrawStyle(sphereQuadric, GLU_FILL);
   gluQuadricNormals(sphereQuadric, GLU_SMOOTH);
   gluQuadricTexture(sphereQuadric, GL_TRUE);
-  const float radius = 0.7f;  // widened from float, as the sphere was made
+  const float radius = 0.7f;  // a float, widened to double for GLU
   gluSphere(sphereQuadric, radius, 50, 50);
 
   glPopMatrix();
