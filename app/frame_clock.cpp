@@ -34,5 +34,7 @@ float FrameClock::Query() {
 
 void UpdateTickPhase() {
   tickPhase = static_cast<float>((static_cast<double>(previousWholeMs) + elapsedMs) / 50.0);
-  previousWholeMs = static_cast<uint32_t>(elapsedMs);
+  // Through 64 bits: after 2^32 ms the float rounds up to 2^32, which does
+  // not fit 32 bits; the count wraps as the tick count does.
+  previousWholeMs = static_cast<uint32_t>(static_cast<uint64_t>(elapsedMs));
 }

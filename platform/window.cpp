@@ -13,6 +13,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/window_events.h"
 #include "platform/window_state.h"
 
 namespace platform {
@@ -120,6 +121,7 @@ bool RegisterWindowClass() {
   // The demo posts its own quit when the window is closed, as a window
   // procedure would; SDL must not add a second one.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  UseStrictEventQueue();
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     ReportSdlError("SDL video");

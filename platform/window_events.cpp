@@ -119,7 +119,16 @@ void PostQuitMessage() {
   SDL_PushEvent(&event);
 }
 
-bool StartEventQueue() { return SDL_InitSubSystem(SDL_INIT_EVENTS) == 0; }
+void UseStrictEventQueue() {
+  // SDL otherwise reports an empty queue once per pump even while events
+  // wait; the loop draws a frame only when the queue is really empty.
+  SDL_SetHint(SDL_HINT_POLL_SENTINEL, "0");
+}
+
+bool StartEventQueue() {
+  UseStrictEventQueue();
+  return SDL_InitSubSystem(SDL_INIT_EVENTS) == 0;
+}
 
 void QueueKeyEvent(int sdlKeycode, bool down, bool repeat) {
   SDL_Event event{};
@@ -135,6 +144,13 @@ void QueueMinimised(bool minimised) {
   SDL_Event event{};
   event.type = SDL_WINDOWEVENT;
   event.window.event = minimised ? SDL_WINDOWEVENT_MINIMIZED : SDL_WINDOWEVENT_RESTORED;
+  SDL_PushEvent(&event);
+}
+
+void QueueCloseRequest() {
+  SDL_Event event{};
+  event.type = SDL_WINDOWEVENT;
+  event.window.event = SDL_WINDOWEVENT_CLOSE;
   SDL_PushEvent(&event);
 }
 

@@ -33,11 +33,16 @@ void PostQuitMessage();
 // The Windows virtual-key code of an SDL key code, or -1 when there is none.
 int VirtualKeyFromKeycode(int sdlKeycode);
 
+// Makes an empty answer of PeekWindowMessage mean an empty queue (set before
+// the window system starts).
+void UseStrictEventQueue();
+
 // Tests drive the window procedure through the real event queue: these queue
 // the SDL events a key press or a minimise would (needs only SDL's events).
 bool StartEventQueue();
 void QueueKeyEvent(int sdlKeycode, bool down, bool repeat);
 void QueueMinimised(bool minimised);
+void QueueCloseRequest();
 
 // SDL key codes of the two keys the demo reads, for tests.
 int KeycodeEscape();

@@ -15,3 +15,8 @@ extern SceneTimeline sceneTimeline;
 
 // Duration of each slot in scene-time units; slot 15's value is never compared.
 extern const float sceneDurations[kSceneSlotCount];
+
+// Moves to the next slot, with the scene time back at 0, once the current
+// slot's time exceeds its duration (strictly: equality stays). At most one
+// slot per call, however far the time has run past. Returns whether it moved.
+bool AdvanceSceneSlot();

@@ -21,11 +21,7 @@ void DrawTimelineFrame(float delta) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glLoadIdentity();
 
-  // Strictly greater, and at most one slot per frame however large the delta.
-  if (sceneTimeline.sceneTime > sceneDurations[sceneTimeline.sceneSlot]) {
-    sceneTimeline.sceneSlot += 1;
-    sceneTimeline.sceneTime = 0.0f;
-  }
+  AdvanceSceneSlot();
 
   if (sceneTimeline.sceneSlot >= kSceneSlotCount - 1) {
     DeleteMeshLists();

@@ -1,0 +1,100 @@
+// The main loop on real GL, fed through SDL's real event queue (no window):
+// one message per iteration and a frame only when the queue is empty, Escape
+// only while the window is not minimised, a close ending the loop with 0.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "app/demo_main.h"
+#include "app/demo_window.h"
+#include "app/frame_clock.h"
+#include "app/key_state.h"
+#include "overlays/mesh_lists.h"
+#include "platform/clock.h"
+#include "platform/window_events.h"
+#include "sequencer/scene_timeline.h"
+
+namespace {
+
+class MainLoop : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(platform::StartEventQueue());
+    Drain();
+    std::memset(KeyState, 0, sizeof KeyState);
+    active = 1;
+    sceneTimeline = {};
+    platform::UseFixedStepClock(60);
+    frameClock.Start();
+  }
+  void TearDown() override {
+    Drain();
+    std::memset(KeyState, 0, sizeof KeyState);
+    active = 1;
+    sceneTimeline = {};
+    platform::UseRealClock();
+  }
+  static void Drain() {
+    platform::WindowMessage message;
+    while (platform::PeekWindowMessage(&message)) {
+    }
+  }
+  // Runs one iteration; true while the loop goes on.
+  bool Iterate() { return RunMainLoopIteration(&exitCode); }
+  static int64_t FramesDrawn() { return platform::FixedStepFrame(); }
+
+  int exitCode = -1;
+};
+
+}  // namespace
+
+TEST_F(MainLoop, OneMessagePerIterationAndFramesOnlyOnAnEmptyQueue) {
+  platform::QueueKeyEvent('a', true, false);
+  platform::QueueKeyEvent('b', true, false);
+  platform::QueueKeyEvent('a', false, false);
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(Iterate());
+    EXPECT_EQ(FramesDrawn(), 0) << "a frame was drawn with messages waiting";
+  }
+  EXPECT_EQ(KeyState['B'], 1);
+  EXPECT_EQ(KeyState['A'], 0);
+  ASSERT_TRUE(Iterate());
+  EXPECT_EQ(FramesDrawn(), 1);
+  ASSERT_TRUE(Iterate());
+  EXPECT_EQ(FramesDrawn(), 2);
+  // The frames ran the show: two 1/60 s steps, each added twice.
+  EXPECT_FLOAT_EQ(sceneTimeline.sceneTime, 4.0f / 60.0f);
+}
+
+TEST_F(MainLoop, EscapeWhileMinimisedWaitsForTheRestore) {
+  platform::QueueMinimised(true);
+  platform::QueueKeyEvent(platform::KeycodeEscape(), true, false);
+  ASSERT_TRUE(Iterate());
+  ASSERT_TRUE(Iterate());
+  EXPECT_EQ(active, 0);
+  EXPECT_EQ(KeyState[27], 1);
+  // Frames go on while minimised; Escape is not acted on.
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(Iterate());
+  EXPECT_EQ(FramesDrawn(), 3);
+
+  meshList1 = glGenLists(1);
+  glNewList(meshList1, GL_COMPILE);
+  glEndList();
+  platform::QueueMinimised(false);
+  ASSERT_TRUE(Iterate());  // the restore message
+  EXPECT_EQ(active, 1);
+  EXPECT_FALSE(Iterate());  // the next idle iteration quits, drawing nothing
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_EQ(FramesDrawn(), 3);
+  EXPECT_FALSE(glIsList(meshList1));  // mesh lists deleted on the way out
+  meshList1 = 0;
+}
+
+TEST_F(MainLoop, CloseBecomesAQuitThatEndsTheLoopWithZero) {
+  platform::QueueCloseRequest();
+  ASSERT_TRUE(Iterate());   // the close: posts the quit
+  EXPECT_FALSE(Iterate());  // the quit
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_EQ(FramesDrawn(), 0);
+  EXPECT_FALSE(demoWindow.window);
+}
