@@ -120,7 +120,9 @@ void DestroyOffscreenContext() {
   if (display != EGL_NO_DISPLAY) {
     eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     if (context != EGL_NO_CONTEXT) eglDestroyContext(display, context);
-    eglTerminate(display);
+    // The display stays initialised: terminating it unloads Mesa's driver,
+    // which makes re-creation slower and leaves the driver's own leftovers
+    // unattributable in leak reports. A later eglInitialize reuses it.
   }
   context = EGL_NO_CONTEXT;
   display = EGL_NO_DISPLAY;
