@@ -88,28 +88,34 @@ Image PaintStone() {
 
 Image PaintMarble() {
   Image image(kSize, kSize);
-  const Rgb cream = Hex(0xF1ECE4), cloud = Hex(0xD9D4CE), vein = Hex(0x4E5666), gold = Hex(0xC9A15A);
+  const Rgb cream = Hex(0xF2EEE8), cloud = Hex(0xDCD7D2), vein = Hex(0x46505E), halo = Hex(0xA8AAB0);
+  const Rgb gold = Hex(0xC49A52);
   for (int y = 0; y < kSize; ++y)
     for (int x = 0; x < kSize; ++x) {
       const float u = float(x) / kSize, v = float(y) / kSize;
       // Turbulence in tile units, so every term repeats with the image.
-      const float t1 = Fbm(u * 3, v * 3, 3, 7, 101, 0.55f);
-      const float t2 = Fbm(u * 5 + 2, v * 5, 5, 6, 102, 0.5f);
+      const float t1 = Fbm(u * 3, v * 3, 3, 6, 101, 0.55f);
+      const float t2 = Fbm(u * 5 + 2, v * 5, 5, 5, 102, 0.5f);
+      // Vein width swells and thins along the vein.
+      const float swell = 0.5f + 0.5f * Fbm(u * 4 + 7, v * 4, 4, 3, 106);
       // Main veins run diagonally (whole-number frequencies keep them tiling).
-      const float phase1 = u * 2 + v * 1 + 0.9f * t1;
-      const float s1 = std::fabs(std::sin(kTau * phase1));
-      const float main = std::pow(1.0f - s1, 9.0f);
-      // Finer crossing veins.
-      const float phase2 = u * 1 - v * 3 + 0.7f * t2;
-      const float s2 = std::fabs(std::sin(kTau * phase2));
-      const float fine = std::pow(1.0f - s2, 22.0f);
+      const float s1 = std::fabs(std::sin(kTau * 0.5f * (u * 3 + v * 2 + 1.1f * t1)));
+      const float core1 = std::pow(SmoothStep(0.02f + 0.07f * swell, 0.0f, s1), 1.5f);
+      const float halo1 = std::pow(SmoothStep(0.55f, 0.0f, s1), 2.0f) * 0.6f;
+      // Finer crossing veins, grey and gold.
+      const float s2 = std::fabs(std::sin(kTau * 0.5f * (u * 2 - v * 4 + 0.6f * t2)));
+      const float core2 = SmoothStep(0.02f, 0.0f, s2) * SmoothStep(0.2f, 0.6f, swell);
+      const float s3 = std::fabs(std::sin(kTau * 0.5f * (u * 4 + v * 2 + 0.9f * t2 + 0.3f * t1)));
+      const float core3 = SmoothStep(0.012f, 0.0f, s3) * SmoothStep(0.55f, 0.8f, swell);
       // Soft clouding of the body.
       const float body = 0.5f + 0.5f * Fbm(u * 4, v * 4, 4, 5, 103);
-      Rgb c = Mix(cream, cloud, SmoothStep(0.3f, 0.9f, body));
-      c = Mix(c, vein, main * 0.85f);
-      c = Mix(c, gold, fine * 0.7f);
+      Rgb c = Mix(cream, cloud, SmoothStep(0.35f, 0.85f, body) * 0.8f);
+      c = Mix(c, halo, halo1 * (0.4f + 0.6f * swell));
+      c = Mix(c, vein, core1 * 0.9f);
+      c = Mix(c, Mix(halo, vein, 0.5f), core2 * 0.7f);
+      c = Mix(c, gold, core3 * 0.85f);
       // A faint shimmer, as polished stone has.
-      c = c * (0.96f + 0.05f * Fbm(u * 32, v * 32, 32, 2, 104));
+      c = c * (0.97f + 0.04f * Fbm(u * 32, v * 32, 32, 2, 104));
       image.at(x, y) = c;
     }
   ClampImage(image);

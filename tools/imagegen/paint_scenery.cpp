@@ -94,31 +94,43 @@ Image PaintHouseScene() {
     AddStar(image, x, y, b, StarColour(random.Unit()), 0);
   }
   // The house: walls, a gabled roof, a chimney, lit windows and a door.
+  // Sizes are in units of k pixels.
   Plane house(kSize, kSize), lit(kSize, kSize);
-  const float px = houseX * kSize, base = houseBase * kSize;
-  const float w = 150, h = 92, roof = 70;
-  const float walls[] = {px - w / 2, base, px + w / 2, base, px + w / 2, base - h, px - w / 2, base - h};
-  FillPolygon(house, walls, 4);
-  const float gable[] = {px - w / 2 - 14, base - h + 2, px + w / 2 + 14, base - h + 2, px, base - h - roof};
+  const float px = houseX * kSize, base = houseBase * kSize, k = 1.35f;
+  const float w = 150 * k, h = 92 * k, roof = 70 * k;
+  auto rect = [](Plane& plane, float x0, float y0, float x1, float y1, float value) {
+    const float r[] = {x0, y0, x1, y0, x1, y1, x0, y1};
+    FillPolygon(plane, r, 4, value);
+  };
+  rect(house, px - w / 2, base - h, px + w / 2, base, 1.0f);
+  const float gable[] = {px - w / 2 - 14 * k, base - h + 2, px + w / 2 + 14 * k, base - h + 2, px, base - h - roof};
   FillPolygon(house, gable, 3);
-  const float chimney[] = {px + 30, base - h - 30, px + 52, base - h - 30, px + 52, base - h - 78, px + 30, base - h - 78};
-  FillPolygon(house, chimney, 4);
-  const float windows[][2] = {{px - 48, base - 58}, {px + 42, base - 58}};
-  for (const auto& wpos : windows) {
-    const float r[] = {wpos[0] - 16, wpos[1] - 14, wpos[0] + 16, wpos[1] - 14, wpos[0] + 16, wpos[1] + 16,
-                       wpos[0] - 16, wpos[1] + 16};
-    FillPolygon(lit, r, 4);
-  }
-  const float door[] = {px - 6, base, px + 16, base, px + 16, base - 40, px - 6, base - 40};
-  FillPolygon(lit, door, 4, 0.55f);
-  const float attic[] = {px - 10, base - h - 14, px + 10, base - h - 14, px + 10, base - h - 34, px - 10, base - h - 34};
-  FillPolygon(lit, attic, 4, 0.8f);
+  rect(house, px + 30 * k, base - h - 78 * k, px + 52 * k, base - h - 30 * k, 1.0f);  // chimney
+  const float windows[][2] = {{px - 48 * k, base - 58 * k}, {px + 42 * k, base - 58 * k}};
+  const float pane = 16 * k;
+  for (const auto& wpos : windows) rect(lit, wpos[0] - pane, wpos[1] - pane, wpos[0] + pane, wpos[1] + pane, 1.0f);
+  rect(lit, px - 6 * k, base - 40 * k, px + 16 * k, base, 0.55f);                     // door, ajar
+  rect(lit, px - 10 * k, base - h - 34 * k, px + 10 * k, base - h - 14 * k, 0.8f);   // attic window
   // Window bars.
   Plane bars(kSize, kSize);
   for (const auto& wpos : windows) {
-    DrawLine(bars, wpos[0], wpos[1] - 14, wpos[0], wpos[1] + 16, 3);
-    DrawLine(bars, wpos[0] - 16, wpos[1] + 1, wpos[0] + 16, wpos[1] + 1, 3);
+    DrawLine(bars, wpos[0], wpos[1] - pane, wpos[0], wpos[1] + pane, 3 * k);
+    DrawLine(bars, wpos[0] - pane, wpos[1] + 1, wpos[0] + pane, wpos[1] + 1, 3 * k);
   }
+  // Warm light spilling on the ground in front of the house, and a path
+  // winding down from the door towards the viewer.
+  for (int y = int(base) - 4; y < kSize; ++y)
+    for (int x = 0; x < kSize; ++x) {
+      const float gx = (x - px) / (w * 0.9f), gy = (y - base) / 60.0f;
+      image.at(x, y) = image.at(x, y) + Hex(0xFF9040) * (0.22f * std::exp(-gx * gx - gy * gy));
+      const float along = (y - base) / float(kSize - base);
+      const float centre = px + 5 * k - along * 260 + std::sin(along * 5.0f) * 40;
+      const float half = 6 + along * 70;
+      const float path = SmoothStep(half, half * 0.7f, std::fabs(x - centre)) * SmoothStep(-0.02f, 0.05f, along);
+      const Rgb stone = Mix(Hex(0x3A3440), Hex(0x6A5A58), std::exp(-along * 4)) *
+                        (0.8f + 0.3f * Fbm(x * 0.05f, y * 0.12f, 0, 3, 622));
+      image.at(x, y) = Mix(image.at(x, y), stone, path * 0.8f);
+    }
   for (int y = 0; y < kSize; ++y)
     for (int x = 0; x < kSize; ++x) {
       const float a = house.at(x, y);
@@ -136,7 +148,7 @@ Image PaintHouseScene() {
   // Smoke from the chimney, drifting right.
   for (int y = 0; y < kSize; ++y)
     for (int x = 0; x < kSize; ++x) {
-      const float sx = (x - (px + 41)) / 200.0f, sy = ((base - h - 80) - y) / 200.0f;
+      const float sx = (x - (px + 41 * k)) / 200.0f, sy = ((base - h - 80 * k) - y) / 200.0f;
       if (sy < 0 || sx < -0.2f) continue;
       const float path = sx - sy * sy * 1.2f;
       const float smoke = std::exp(-path * path / (0.002f + sy * 0.02f)) * std::exp(-sy * 3.0f) *
@@ -145,7 +157,7 @@ Image PaintHouseScene() {
     }
   // Firs to the left of the house and fence posts along the rise.
   Plane trees(kSize, kSize);
-  const float firs[][2] = {{0.57f, 1.0f}, {0.615f, 0.75f}, {0.86f, 0.85f}};
+  const float firs[][2] = {{0.52f, 1.0f}, {0.565f, 0.75f}, {0.905f, 0.85f}};
   for (const auto& fir : firs) {
     const float tx = fir[0] * kSize, ground = nearHill(fir[0]) * kSize + 4, height = 190 * fir[1];
     for (int tier = 0; tier < 5; ++tier) {
@@ -176,6 +188,17 @@ Image PaintHouseScene() {
     DrawLine(grass, gx, gy, gx + blades.Range(-12, 12), gy - blades.Range(20, 70), blades.Range(1.2f, 2.6f));
   }
   PaintOver(image, grass, Hex(0x020304));
+  // Fireflies above the grass.
+  for (int i = 0; i < 24; ++i) {
+    const float fx = blades.Range(20, kSize - 20), fy = blades.Range(kSize * 0.74f, kSize * 0.86f);
+    const float size = blades.Range(1.2f, 2.6f);
+    for (int y = int(fy) - 20; y <= int(fy) + 20; ++y)
+      for (int x = int(fx) - 20; x <= int(fx) + 20; ++x) {
+        if (x < 0 || y < 0 || x >= kSize || y >= kSize) continue;
+        const float r2 = ((x + 0.5f - fx) * (x + 0.5f - fx) + (y + 0.5f - fy) * (y + 0.5f - fy)) / (size * size);
+        image.at(x, y) = image.at(x, y) + Hex(0xD8FF70) * (std::exp(-r2) * 0.9f + std::exp(-std::sqrt(r2) * 0.5f) * 0.12f);
+      }
+  }
   ToneMap(image, 0.8f);
   return image;
 }
