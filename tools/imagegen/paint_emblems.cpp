@@ -77,7 +77,7 @@ MaskedPair PaintHexEmblem() {
   Plane silhouette(kSize, kSize);
   Image colour(kSize, kSize);
   const Point centre{kSize * 0.5f, kSize * 0.5f};
-  constexpr float kRadius = 330;
+  constexpr float kRadius = 235;
   Point corners[6];
   for (int i = 0; i < 6; ++i) {
     const float a = kTau * (i / 6.0f) - kTau / 4;  // pointy top
@@ -94,21 +94,21 @@ MaskedPair PaintHexEmblem() {
       const bool outer = k == 1 || k == 2;
       const Rgb light = base * (outer ? 1.35f : 1.15f) + Rgb{0.15f, 0.15f, 0.2f};
       const Rgb dark = base * (k == 3 ? 0.45f : 0.6f);
-      Facet(silhouette, colour, tris[k][0], tris[k][1], tris[k][2], 7.0f, light, dark, kTau * (0.62f + 0.13f * i + 0.3f * k));
+      Facet(silhouette, colour, tris[k][0], tris[k][1], tris[k][2], 5.5f, light, dark, kTau * (0.62f + 0.13f * i + 0.3f * k));
     }
   }
-  MetalRing(silhouette, colour, kRadius + 62, kRadius + 36, Hex(0xF0F6FF), Hex(0x4A5A78));
+  MetalRing(silhouette, colour, kRadius + 50, kRadius + 30, Hex(0xF0F6FF), Hex(0x4A5A78));
   // Small studs at the ring's six corners.
   for (int i = 0; i < 6; ++i) {
     const float a = kTau * (i / 6.0f) - kTau / 4;
-    const float sx = centre.x + std::cos(a) * (kRadius + 49), sy = centre.y + std::sin(a) * (kRadius + 49);
+    const float sx = centre.x + std::cos(a) * (kRadius + 40), sy = centre.y + std::sin(a) * (kRadius + 40);
     Plane stud(kSize, kSize);
-    FillRing(stud, sx, sy, 19, 0);
-    for (int y = int(sy) - 22; y <= int(sy) + 22; ++y)
-      for (int x = int(sx) - 22; x <= int(sx) + 22; ++x) {
+    FillRing(stud, sx, sy, 15, 0);
+    for (int y = int(sy) - 18; y <= int(sy) + 18; ++y)
+      for (int x = int(sx) - 18; x <= int(sx) + 18; ++x) {
         const float s = stud.at(x, y);
         if (s <= 0) continue;
-        const float lightness = Clamp01(0.55f - ((x - sx) + (y - sy)) / 40.0f);
+        const float lightness = Clamp01(0.55f - ((x - sx) + (y - sy)) / 32.0f);
         colour.at(x, y) = Mix(colour.at(x, y), Mix(Hex(0x7A5A20), Hex(0xFFE6A0), lightness), s);
         silhouette.at(x, y) = std::max(silhouette.at(x, y), s);
       }

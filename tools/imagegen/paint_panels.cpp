@@ -63,11 +63,11 @@ void AddSierpinski(Plane& cover, float cx, float cy, float side, int depth, floa
 Image PaintPhilFirst() {
   Image image(kSize, kSize);
   const PanelLine lines[] = {
-      {{FontFace::SerifItalic, 84, 0}, "Stone keeps time", 90, 250, Align::Left, Hex(0xFFF1DC), Hex(0xFF9E50), 14, 0.55f},
-      {{FontFace::SansLight, 34, 4}, "in layers too slow to watch", 96, 312, Align::Left, Hex(0xF2D8B8), Hex(0xC06020), 8, 0.4f},
+      {{FontFace::SerifBold, 86, 0}, "Stone keeps time", 80, 260, Align::Left, Hex(0xFFF6EA), Hex(0xFF9E50), 18, 0.9f},
+      {{FontFace::Sans, 40, 4}, "in layers too slow to watch", 86, 330, Align::Left, Hex(0xFFE8CC), Hex(0xD06A20), 10, 0.7f},
   };
   AddLines(image, lines, 2);
-  AddRule(image, 90, 640, 345, Hex(0xFFB070) * 0.8f);
+  AddRule(image, 80, 700, 368, Hex(0xFFB070));
   ToneMap(image, 0.8f);
   return image;
 }
@@ -75,11 +75,11 @@ Image PaintPhilFirst() {
 Image PaintPhilSecond() {
   Image image(kSize, kSize);
   const PanelLine lines[] = {
-      {{FontFace::SerifItalic, 84, 0}, "light keeps none", 934, 730, Align::Right, Hex(0xE4F6FF), Hex(0x4FA8FF), 14, 0.55f},
-      {{FontFace::SansLight, 34, 4}, "it is gone the moment you see it", 928, 792, Align::Right, Hex(0xC8E4FF), Hex(0x2060C0), 8, 0.4f},
+      {{FontFace::SerifBold, 86, 0}, "light keeps none", 944, 720, Align::Right, Hex(0xEEF9FF), Hex(0x4FA8FF), 18, 0.9f},
+      {{FontFace::Sans, 40, 4}, "gone the moment you see it", 938, 790, Align::Right, Hex(0xD8EEFF), Hex(0x3070D0), 10, 0.7f},
   };
   AddLines(image, lines, 2);
-  AddRule(image, 384, 934, 825, Hex(0x70B8FF) * 0.8f);
+  AddRule(image, 324, 944, 828, Hex(0x70B8FF));
   ToneMap(image, 0.8f);
   return image;
 }
@@ -90,7 +90,7 @@ Image PaintPyramidFirst() {
   AddSierpinski(tri, kSize * 0.5f, 200, 120, 0, 2.5f);
   AddGlowingCoverage(image, tri, Hex(0xFFE6A8), Hex(0xFFA030), 8, 0.7f);
   const PanelLine lines[] = {
-      {{FontFace::SansLight, 68, 14}, "ONE TETRAHEDRON", kSize * 0.5f, 330, Align::Centre, Hex(0xFFF4DE), Hex(0xFF9A3C), 16, 0.6f},
+      {{FontFace::Sans, 66, 12}, "ONE TETRAHEDRON", kSize * 0.5f, 330, Align::Centre, Hex(0xFFF4DE), Hex(0xFF9A3C), 16, 0.6f},
   };
   AddLines(image, lines, 1);
   ToneMap(image, 0.8f);
@@ -100,8 +100,8 @@ Image PaintPyramidFirst() {
 Image PaintPyramidSecond() {
   Image image(kSize, kSize);
   const PanelLine lines[] = {
-      {{FontFace::SerifItalic, 62, 1}, "cut in four, six times over,", kSize * 0.5f, 720, Align::Centre, Hex(0xE8F0FF), Hex(0x6080FF), 12, 0.55f},
-      {{FontFace::SerifItalic, 62, 1}, "turning into a cloud", kSize * 0.5f, 800, Align::Centre, Hex(0xE8F0FF), Hex(0x6080FF), 12, 0.55f},
+      {{FontFace::Serif, 62, 1}, "cut in four, six times over,", kSize * 0.5f, 720, Align::Centre, Hex(0xE8F0FF), Hex(0x6080FF), 12, 0.55f},
+      {{FontFace::Serif, 62, 1}, "turning into a cloud", kSize * 0.5f, 800, Align::Centre, Hex(0xE8F0FF), Hex(0x6080FF), 12, 0.55f},
   };
   AddLines(image, lines, 2);
   ToneMap(image, 0.8f);
@@ -115,7 +115,7 @@ Image PaintPyramidThird() {
   AddGlowingCoverage(image, tri, Hex(0x8C6CFF) * 0.55f, Hex(0x5030FF), 6, 0.5f);
   const PanelLine lines[] = {
       {{FontFace::SansBold, 190, 6}, "4096", kSize * 0.5f, 560, Align::Centre, Hex(0xFFFFFF), Hex(0xB080FF), 24, 0.8f},
-      {{FontFace::SansLight, 40, 14}, "PIECES OF ONE IDEA", kSize * 0.5f, 660, Align::Centre, Hex(0xE8DCFF), Hex(0x7040FF), 8, 0.5f},
+      {{FontFace::Sans, 40, 14}, "PIECES OF ONE IDEA", kSize * 0.5f, 660, Align::Centre, Hex(0xE8DCFF), Hex(0x7040FF), 8, 0.5f},
   };
   AddLines(image, lines, 2);
   ToneMap(image, 0.8f);
