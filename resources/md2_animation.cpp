@@ -12,6 +12,7 @@
 namespace {
 
 constexpr uint32_t kKeyframePeriodMs = 200;
+constexpr float kMaxInterpolation = 1.25f;
 
 // The keyframe clock, shared by all models: the tick of the last advance.
 bool md2ClockStarted = false;
@@ -34,7 +35,11 @@ float AdvanceMd2Clock(Md2Model& model, int32_t nextFrame) {
   }
   // Unsigned difference: right across the wrap of the 32-bit tick.
   const uint32_t elapsed = now - md2LastAdvance;
-  const float t = static_cast<float>(elapsed) / static_cast<float>(kKeyframePeriodMs);
+  // A little past 1 on the advancing frame is the normal overshoot; after a
+  // stall or a stretch with no model drawn (slot 12 long after slot 4) the
+  // factor is capped so the vertices are not flung far past the target.
+  const float t = std::min(static_cast<float>(elapsed) / static_cast<float>(kKeyframePeriodMs),
+                           kMaxInterpolation);
   if (elapsed >= kKeyframePeriodMs) {
     model.currentFrame = nextFrame;
     md2LastAdvance = now;

@@ -7,7 +7,9 @@
 // material and transform.
 void DrawMd2Model(Md2Model& model);
 
-// Interpolation factor for this draw; advances model.currentFrame to nextFrame
+// Interpolation factor for this draw: milliseconds since the last advance of
+// any model / 200, capped at 1.25. The clock starts at the first call (factor
+// 0) and reads platform::TickCount(). Advances model.currentFrame to nextFrame
 // when 200 ms have passed since the last advance.
 float AdvanceMd2Clock(Md2Model& model, int32_t nextFrame);
 

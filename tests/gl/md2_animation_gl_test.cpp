@@ -121,6 +121,11 @@ TEST_F(Md2AnimationGlTest, InterpolatesTowardTheNextKeyframeAndAdvancesAt200Ms) 
   EXPECT_EQ(model.currentFrame, 41);
   v = DrawFedBack(model);  // the interval restarted at the advance
   EXPECT_NEAR(v[0].x, 100 + 10 * 41, 1e-3);
+
+  AdvanceMs(60000);  // a minute without drawing: capped, not 300 keyframes past
+  v = DrawFedBack(model);
+  EXPECT_NEAR(v[0].x, 100 + 10 * 42.25f, 1e-3);
+  EXPECT_EQ(model.currentFrame, 42);
 }
 
 TEST_F(Md2AnimationGlTest, NextKeyframeWrapsToTheFirstFrame) {
