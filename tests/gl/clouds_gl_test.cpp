@@ -48,6 +48,7 @@ class Clouds : public testing::Test {
     glDeleteTextures(1, &cloudTexture.textureName);
     cloudTexture.textureName = 0;
     ReleaseCloudList();
+    overlaytest::RestoreInitialState();
   }
 };
 

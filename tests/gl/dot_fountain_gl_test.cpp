@@ -39,6 +39,7 @@ class DotFountain : public testing::Test {
     platform::ResetRand();
     for (Particle& p : particles) p = Particle{};
   }
+  void TearDown() override { overlaytest::RestoreInitialState(); }
 };
 
 void ExpectReemitted(const Particle& p, ReferenceRand& reference) {

@@ -66,6 +66,7 @@ class ImageOverlays : public testing::Test {
   void TearDown() override {
     for (GLuint t : textures_) glDeleteTextures(1, &t);
     onezeroTexture.textureName = endscrollTexture.textureName = coolscrollTexture.textureName = 0;
+    overlaytest::RestoreInitialState();
   }
   GLuint Texture(GLuint name) {
     textures_.push_back(name);

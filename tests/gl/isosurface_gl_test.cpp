@@ -38,6 +38,7 @@ class Isosurface : public testing::Test {
     isoSettings = saved_;
     running_.Restore();
     for (GLuint t : textures_) glDeleteTextures(1, &t);
+    overlaytest::RestoreInitialState();
   }
   GLuint Texture(GLuint name) {
     textures_.push_back(name);
@@ -166,6 +167,7 @@ TEST_F(Isosurface, CellWithOneCornerBelowEmitsOneTriangleOnItsThreeEdges) {
 // texture coordinates) and as pictures, for both fields and several times.
 TEST_F(Isosurface, SharedGridPassDrawsExactlyWhatCellByCellDraws) {
   const GLuint texture = Texture(overlaytest::MakeVariedTexture());
+  glPushAttrib(GL_LIGHTING_BIT | GL_ENABLE_BIT);
   glEnable(GL_LIGHTING);
   glEnable(GL_LIGHT0);
   const GLfloat lightPosition[4] = {1.0f, 2.0f, 3.0f, 0.0f};
@@ -212,4 +214,5 @@ TEST_F(Isosurface, SharedGridPassDrawsExactlyWhatCellByCellDraws) {
       EXPECT_TRUE(feedback[0] == feedback[1]);
     }
   }
+  glPopAttrib();
 }
