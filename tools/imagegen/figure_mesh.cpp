@@ -19,7 +19,7 @@ struct Ring {
   float blend;   // weight of blendBone
 };
 
-struct TubeSpec {
+struct TubeShape {
   BodyPart part;
   Vec3 front, side;          // cross-section axes (unit, perpendicular)
   int sides;
@@ -62,7 +62,7 @@ void AddTriangle(FigureMesh& mesh, bool flip, int v0, int v1, int v2, int t0, in
   }
 }
 
-void AddTube(FigureMesh& mesh, const TubeSpec& tube) {
+void AddTube(FigureMesh& mesh, const TubeShape& tube) {
   const int n = tube.sides;
   const Vec3 axis = Normalised(tube.rings.back().centre - tube.rings.front().centre);
   // Triangles wind counter-clockwise seen from outside.

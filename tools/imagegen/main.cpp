@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tools/imagegen/figure_mesh.h"
@@ -55,45 +56,72 @@ int main(int argc, char** argv) {
   const FigureMesh figure = BuildFigureMesh();
 
   // Archive order: the scenes' images in the order the show loads them, then
-  // the four that effects load for themselves.
-  std::vector<NamedImage> images;
-  Clock::time_point lastPaint = Clock::now();
-  auto add = [&](const char* name, Image image) {
-    images.push_back({name, std::move(image)});
-    std::printf("imagegen:   %-15s %4d x %-4d %.2f s\n", name, images.back().image.width, images.back().image.height,
-                SecondsSince(lastPaint));
-    lastPaint = Clock::now();
+  // the four that effects load for themselves. Each cut-out pair is painted
+  // once, by whichever of its two entries comes first.
+  MaskedPair hex, star, credits;
+  bool hexDone = false, starDone = false, creditsDone = false;
+  auto part = [](MaskedPair& pair, bool& done, MaskedPair (*paint)(), bool mask) {
+    if (!done) pair = paint();
+    done = true;
+    return std::move(mask ? pair.mask : pair.image);
   };
-  MaskedPair hex = PaintHexEmblem(), star = PaintStarBadge(), credits = PaintCredits();
-  add("BG.tga", PaintGlowEnvironment());
-  add("stone.tga", PaintStone());
-  add("stig1.tga", std::move(hex.image));
-  add("stigmask.tga", std::move(hex.mask));
-  add("marmor.tga", PaintMarble());
-  add("ai.tga", PaintFigureSkin(figure));
-  add("introtxt.tga", PaintIntroText());
-  add("phil1.tga", PaintPhilFirst());
-  add("phil2.tga", PaintPhilSecond());
-  add("starttxt.tga", PaintStartText());
-  add("pyrtex.tga", PaintPyramidFirst());
-  add("pyrtex2.tga", PaintPyramidSecond());
-  add("pyrtex3.tga", PaintPyramidThird());
-  add("eye.tga", PaintEye());
-  add("hus.tga", PaintHouseScene());
-  add("hvit.tga", PaintWhite());
-  add("cred.tga", std::move(credits.image));
-  add("onezero.tga", PaintOneZero());
-  add("veitex.tga", PaintRoad());
-  add("stjerne.tga", PaintStars());
-  add("colors.tga", PaintColours());
-  add("wtfc1.tga", std::move(star.image));
-  add("wtfcmask.tga", std::move(star.mask));
-  add("coolscroll.tga", PaintCoolScroll());
-  add("credmask.tga", std::move(credits.mask));
-  add("endscroll.tga", PaintEndScroll());
-  add("clouds.tga", PaintClouds());
-  add("Particle.tga", PaintParticle());
-  add("dot.tga", PaintDot());
+  struct Job {
+    const char* name;
+    std::function<Image()> paint;
+    bool usesFonts;  // FreeType's faces belong to the main thread
+  };
+  const std::vector<Job> jobs = {
+      {"BG.tga", PaintGlowEnvironment, false},
+      {"stone.tga", PaintStone, false},
+      {"stig1.tga", [&] { return part(hex, hexDone, PaintHexEmblem, false); }, true},
+      {"stigmask.tga", [&] { return part(hex, hexDone, PaintHexEmblem, true); }, true},
+      {"marmor.tga", PaintMarble, false},
+      {"ai.tga", [&] { return PaintFigureSkin(figure); }, false},
+      {"introtxt.tga", PaintIntroText, true},
+      {"phil1.tga", PaintPhilFirst, true},
+      {"phil2.tga", PaintPhilSecond, true},
+      {"starttxt.tga", PaintStartText, true},
+      {"pyrtex.tga", PaintPyramidFirst, true},
+      {"pyrtex2.tga", PaintPyramidSecond, true},
+      {"pyrtex3.tga", PaintPyramidThird, true},
+      {"eye.tga", PaintEye, false},
+      {"hus.tga", PaintHouseScene, false},
+      {"hvit.tga", PaintWhite, false},
+      {"cred.tga", [&] { return part(credits, creditsDone, PaintCredits, false); }, true},
+      {"onezero.tga", PaintOneZero, true},
+      {"veitex.tga", PaintRoad, false},
+      {"stjerne.tga", PaintStars, false},
+      {"colors.tga", PaintColours, false},
+      {"wtfc1.tga", [&] { return part(star, starDone, PaintStarBadge, false); }, true},
+      {"wtfcmask.tga", [&] { return part(star, starDone, PaintStarBadge, true); }, true},
+      {"coolscroll.tga", PaintCoolScroll, true},
+      {"credmask.tga", [&] { return part(credits, creditsDone, PaintCredits, true); }, true},
+      {"endscroll.tga", PaintEndScroll, true},
+      {"clouds.tga", PaintClouds, false},
+      {"Particle.tga", PaintParticle, false},
+      {"dot.tga", PaintDot, false},
+  };
+  // Pictures without text are painted on a second thread. Every painter
+  // depends only on its own fixed seeds, so the split changes no byte.
+  std::vector<Image> painted(jobs.size());
+  std::vector<double> seconds(jobs.size());
+  auto runJobs = [&](bool fonts) {
+    for (size_t i = 0; i < jobs.size(); ++i) {
+      if (jobs[i].usesFonts != fonts) continue;
+      const Clock::time_point t = Clock::now();
+      painted[i] = jobs[i].paint();
+      seconds[i] = SecondsSince(t);
+    }
+  };
+  std::thread worker(runJobs, false);
+  runJobs(true);
+  worker.join();
+  std::vector<NamedImage> images;
+  for (size_t i = 0; i < jobs.size(); ++i) {
+    images.push_back({jobs[i].name, std::move(painted[i])});
+    const Image& image = images.back().image;
+    std::printf("imagegen:   %-15s %4d x %-4d %.2f s\n", jobs[i].name, image.width, image.height, seconds[i]);
+  }
   const double paintSeconds = SecondsSince(start);
 
   std::vector<ArchiveEntry> entries;
