@@ -1,6 +1,91 @@
-// Start-up loading; see startup_loading.h.
+// Start-up loading, run inside every window creation with the new context
+// current: mesh display lists, fixed GL state, the 26 scene images, the effects'
+// start-up steps and the three scene models. See startup_loading.h.
+//
+// The order matters beyond what each step needs: InitParticleField,
+// InitShardField and InitDotFountain draw from the one shared random generator
+// in that order, and the shard layout and the fountain depend on it.
 #include "resources/startup_loading.h"
 
+#include <GL/gl.h>
+
+#include "effects/lights_fog.h"
+#include "effects/shard_field.h"
+#include "effects/telescope_cube.h"
+#include "overlays/clouds.h"
+#include "overlays/dot_fountain.h"
+#include "overlays/embedded_meshes.h"
+#include "overlays/mesh_lists.h"
+#include "resources/data_archive.h"
+#include "resources/md2_model.h"
+#include "resources/scene_models.h"
+#include "resources/scene_textures.h"
+#include "resources/startup_release.h"
+
+namespace {
+
+constexpr const char* kArchivePath = "data/data.dat";
+constexpr const char* kModelPath = "data/tris2.md2";
+constexpr const char* kModelSkin = "data/ctr.bmp";
+
+// Loads the model and puts it at the first keyframe of animation k mod count.
+// A model that did not load has no animations: it keeps animation 0, frame 0,
+// and draws nothing.
+void LoadSceneModel(Md2Model& model, int startValue) {
+  md2Reader.LoadMd2Model(model, kModelPath, kModelSkin);
+  if (model.animationCount <= 0 || model.animations.empty()) {
+    model.currentAnimation = 0;
+    model.currentFrame = 0;
+    return;
+  }
+  model.currentAnimation = startValue % model.animationCount;
+  model.currentFrame = model.animations[model.currentAnimation].firstFrame;
+}
+
+}  // namespace
+
 bool LoadStartupResources() {
+  ReleaseStartupResources();
+
+  meshList4 = BuildMeshList(embeddedMesh4);
+  meshList3 = BuildMeshList(embeddedMesh3);
+  meshList1 = BuildMeshList(embeddedMesh1);
+  meshList2 = BuildMeshList(embeddedMesh2);
+  meshList5 = BuildMeshList(embeddedMesh5);
+
+  InitFog();
+
+  glShadeModel(GL_SMOOTH);
+  glClearColor(0.0f, 0.0f, 0.0f, 0.5f);
+  glClearDepth(1.0);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
+
+  // Without the archive only loose files are found.
+  dataArchive.OpenArchive(kArchivePath);
+
+  for (const SceneImage& image : sceneImages) {
+    MemoryFile file = dataArchive.ReadResource(image.fileName);
+    image.texture->LoadTgaTexture(file);
+    // The texture keeps its own decoded pixels; the file bytes are done with.
+    ReleaseMemoryFile(file);
+  }
+
+  InitClouds();
+  InitParticleField();
+  LoadCubeTexture();
+  InitShardField();
+
+  glEnable(GL_TEXTURE_2D);
+
+  LoadSceneModel(sceneModel4, 9);
+  LoadSceneModel(sceneModel3, 1);
+  LoadSceneModel(sceneModel12, 11);
+
+  glEnable(GL_TEXTURE_2D);
+  glEnable(GL_COLOR_MATERIAL);
+
+  InitDotFountain();
   return true;
 }

@@ -1,0 +1,33 @@
+// Release of the previous start-up loading's allocations; see startup_release.h.
+#include "resources/startup_release.h"
+
+#include <minizip/unzip.h>
+
+#include "effects/telescope_cube.h"
+#include "overlays/clouds.h"
+#include "overlays/dot_fountain.h"
+#include "resources/data_archive.h"
+#include "resources/scene_models.h"
+#include "resources/scene_textures.h"
+
+void ReleaseStartupResources() {
+  // Closed here rather than dropped, so a reopen that fails leaves the archive
+  // closed instead of half-open on a stale handle.
+  if (dataArchive.zipHandle != nullptr) unzClose(static_cast<unzFile>(dataArchive.zipHandle));
+  dataArchive.zipHandle = nullptr;
+  dataArchive.isOpen = 0;
+
+  for (const SceneImage& image : sceneImages) image.texture->ReleasePixels();
+  cloudTexture.ReleasePixels();
+  particleTexture.ReleasePixels();
+  cubeTexture.ReleasePixels();
+  dotTexture.ReleasePixels();
+
+  // Emptied before the reload: a model whose file has gone since draws nothing
+  // rather than the previous run's keyframes.
+  sceneModel4.Clear();
+  sceneModel3.Clear();
+  sceneModel12.Clear();
+
+  ReleaseCloudList();
+}

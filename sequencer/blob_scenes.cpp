@@ -1,0 +1,23 @@
+// Slots 10 and 11: the blob isosurface in eye.tga; slot 11 adds the eye sphere
+// glowing over it and switches light 1 off. No closing fade. The isosurface's
+// running angles and time carry on from slot 10 into slot 11.
+#include <GL/gl.h>
+
+#include "effects/lights_fog.h"
+#include "overlays/isosurface.h"
+#include "overlays/textured_sphere.h"
+#include "resources/scene_textures.h"
+#include "sequencer/scene_compositions.h"
+
+void DrawBlobScene() {
+  EnablePointLight();
+  isoSettings.sampleField = SampleBlobs;
+  isoSettings.threshold = 30.0f;
+  DrawIsosurface(eyeTexture.textureName);
+}
+
+void DrawBlobSphereScene() {
+  DrawBlobScene();
+  DrawTexturedSphere(eyeTexture.textureName);
+  glDisable(GL_LIGHT1);
+}

@@ -1,0 +1,18 @@
+// Slot 8: the rippling isosurface in BG.tga with the stone sphere glowing over
+// it, then the closing fade. Sets the isosurface's field to the ripple at
+// threshold 30; the sphere leaves blending off and the texture matrix at identity.
+#include "effects/lights_fog.h"
+#include "overlays/isosurface.h"
+#include "overlays/textured_sphere.h"
+#include "resources/scene_textures.h"
+#include "sequencer/closing_fade.h"
+#include "sequencer/scene_compositions.h"
+
+void DrawRippleScene() {
+  EnablePointLight();
+  isoSettings.sampleField = SampleRipple;
+  isoSettings.threshold = 30.0f;
+  DrawIsosurface(bgTexture.textureName);
+  DrawTexturedSphere(stoneTexture.textureName);
+  DrawClosingFade(kSceneFadeStart);
+}

@@ -1,0 +1,110 @@
+// Helpers for the tests that load the show's resources and play its scenes:
+// a scratch working directory holding a data/ folder that links to the
+// generated content, a fresh context with everything loaded, resident memory,
+// and a way to draw one composition at a chosen scene time.
+#pragma once
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/resize_scene.h"
+#include "platform/offscreen_context.h"
+#include "platform/random.h"
+#include "resources/startup_loading.h"
+#include "sequencer/compositions.h"
+#include "sequencer/scene_timeline.h"
+
+namespace scenetest {
+
+namespace fs = std::filesystem;
+
+inline fs::path GeneratedData() { return fs::path(TESSALINE_DATA_DIR); }
+
+inline bool HaveGeneratedData() {
+  return fs::exists(GeneratedData() / "data.dat") && fs::exists(GeneratedData() / "tris2.md2");
+}
+
+// Skips the calling test when the content generators have not run.
+#define SCENETEST_REQUIRE_DATA()                                                        \
+  do {                                                                                  \
+    if (!scenetest::HaveGeneratedData())                                                \
+      GTEST_SKIP() << "generated data missing in " << TESSALINE_DATA_DIR;               \
+  } while (0)
+
+// Makes <gl scratch>/<name>/ with a data/ folder linking to the generated
+// archive and model (each optional), and makes it the working directory until
+// destroyed. Loose files can be added to it with Path().
+class ScratchShowDirectory {
+ public:
+  explicit ScratchShowDirectory(const std::string& name, bool withArchive = true,
+                                bool withModel = true)
+      : previous_(fs::current_path()),
+        root_(fs::path(TESSALINE_BUILD_DIR) / "test_scratch" / "gl" / ("scenes_" + name)) {
+    std::error_code ignored;
+    fs::remove_all(root_, ignored);
+    fs::create_directories(root_ / "data");
+    if (withArchive) fs::create_symlink(GeneratedData() / "data.dat", root_ / "data" / "data.dat");
+    if (withModel) fs::create_symlink(GeneratedData() / "tris2.md2", root_ / "data" / "tris2.md2");
+    fs::current_path(root_);
+  }
+  ~ScratchShowDirectory() {
+    fs::current_path(previous_);
+    std::error_code ignored;
+    fs::remove_all(root_, ignored);
+  }
+  ScratchShowDirectory(const ScratchShowDirectory&) = delete;
+  ScratchShowDirectory& operator=(const ScratchShowDirectory&) = delete;
+
+  fs::path Path(const std::string& relative) const { return root_ / relative; }
+
+ private:
+  fs::path previous_;
+  fs::path root_;
+};
+
+// A fresh context as after a window creation, with the show's resources loaded.
+inline void FreshContextWithResources() {
+  // A model that fails to load shows a message box; with no display it only
+  // prints, and a test must never wait on a box.
+  unsetenv("DISPLAY");
+  unsetenv("WAYLAND_DISPLAY");
+  ASSERT_TRUE(platform::RecreateOffscreenContext());
+  ResizeScene(800, 600);
+  ASSERT_TRUE(LoadStartupResources());
+}
+
+// One frame of a slot at a chosen time, as the timeline draws it (clear,
+// identity, composition), without moving the clock.
+inline void DrawCompositionAt(int slot, float t) {
+  sceneTimeline.sceneSlot = slot;
+  sceneTimeline.sceneTime = t;
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glLoadIdentity();
+  DrawSceneComposition(slot);
+}
+
+// Replaces a texture's image by one flat colour (2 x 2 texels), so a test can
+// tell from the framebuffer which texture reached it.
+inline void PaintTexture(GLuint texture, unsigned char r, unsigned char g, unsigned char b) {
+  const unsigned char texels[12] = {r, g, b, r, g, b, r, g, b, r, g, b};
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, 2, 2, 0, GL_RGB, GL_UNSIGNED_BYTE, texels);
+}
+
+// Resident set size of this process in KiB.
+inline long ResidentKiB() {
+  long pages = 0, resident = 0;
+  FILE* statm = std::fopen("/proc/self/statm", "r");
+  if (!statm) return -1;
+  if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = -1;
+  std::fclose(statm);
+  return resident < 0 ? -1 : resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+}  // namespace scenetest
