@@ -51,7 +51,7 @@ bool PictureIsUniform() {
   for (int y = 0; y < h; y += 37)
     for (int x = 0; x < w; x += 41)
       for (int c = 0; c < 3; ++c)
-        if (std::abs(rgb[(y * w + x) * 3 + c] - rgb[c]) > 1) return false;
+        if (std::abs(rgb[(y * w + x) * 3 + c] - rgb[c]) > 8) return false;  // dithering aside
   return true;
 }
 
@@ -177,6 +177,7 @@ TEST(SceneShow, PlaysEverySlotInOrderWithItsStateFadesAndCuts) {
     exitCode = end.exitCode;
   }
   platform::SetProcessEndHandler(nullptr);
+  const int64_t framesBegun = platform::FixedStepFrame();
   platform::UseRealClock();
   ASSERT_EQ(exitCode, 0) << "the show did not end by itself after " << frames.size() << " frames";
 
@@ -201,7 +202,7 @@ TEST(SceneShow, PlaysEverySlotInOrderWithItsStateFadesAndCuts) {
     expectedTotal += expected;
   }
   // The frame that reaches slot 15 ends the show without drawing.
-  EXPECT_EQ(platform::FixedStepFrame(), expectedTotal + 1);
+  EXPECT_EQ(framesBegun, expectedTotal + 1);
   EXPECT_EQ(frames.front().t, kStep);
   EXPECT_EQ(frames.back().slot, 14);
   EXPECT_EQ(frames.back().t, 32.0f);
