@@ -1,8 +1,6 @@
 // Release of the previous start-up loading's allocations; see startup_release.h.
 #include "resources/startup_release.h"
 
-#include <minizip/unzip.h>
-
 #include "effects/telescope_cube.h"
 #include "overlays/clouds.h"
 #include "overlays/dot_fountain.h"
@@ -11,11 +9,9 @@
 #include "resources/scene_textures.h"
 
 void ReleaseStartupResources() {
-  // Closed here rather than dropped, so a reopen that fails leaves the archive
-  // closed instead of half-open on a stale handle.
-  if (dataArchive.zipHandle != nullptr) unzClose(static_cast<unzFile>(dataArchive.zipHandle));
-  dataArchive.zipHandle = nullptr;
-  dataArchive.isOpen = 0;
+  // Closed rather than dropped, so a reopen that fails leaves the archive
+  // closed instead of open on a stale handle.
+  dataArchive.CloseArchive();
 
   for (const SceneImage& image : sceneImages) image.texture->ReleasePixels();
   cloudTexture.ReleasePixels();

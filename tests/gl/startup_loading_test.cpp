@@ -114,7 +114,11 @@ TEST(StartupLoading, DrawsRandomValuesForParticlesThenShardsThenFountain) {
   FreshContextWithResources();
 
   // The three initialisers on their own, in the binding order, from the
-  // generator's start: the loading must reproduce exactly these layouts.
+  // generator's start: the loading must reproduce exactly these layouts. Both
+  // runs start from zeroed tables, since a shard speed its flags leave
+  // unwritten keeps its earlier value.
+  std::memset(shardRects, 0, sizeof shardRects);
+  std::memset(particles, 0, sizeof particles);
   platform::ResetRand(1);
   particleTexture.ReleasePixels();
   InitParticleField();
@@ -134,6 +138,7 @@ TEST(StartupLoading, DrawsRandomValuesForParticlesThenShardsThenFountain) {
   EXPECT_EQ(0, std::memcmp(shards.data(), shardRects, sizeof shardRects));
   EXPECT_EQ(0, std::memcmp(fountain.data(), particles, sizeof particles));
   // The same draws in another order would lay the shards out differently.
+  std::memset(shardRects, 0, sizeof shardRects);
   platform::ResetRand(1);
   InitShardField();
   EXPECT_NE(0, std::memcmp(shards.data(), shardRects, sizeof shardRects));
