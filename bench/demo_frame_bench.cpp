@@ -121,10 +121,12 @@ int main(int argc, char** argv) {
       int w = 0, h = 0;
       platform::ClientSize(&w, &h);
       const char* mode = fullscreen ? "fullscreen" : "windowed  ";
-      std::printf("%s bare frame (clear + present): %7.1f fps\n", mode,
-                  MeasureFps(false, true, seconds));
-      std::printf("%s show frame, slot 0:           %7.1f fps\n", mode,
-                  MeasureFps(true, true, seconds));
+      for (int round = 0; round < 2; ++round) {
+        std::printf("%s bare frame (clear + present): %7.1f fps\n", mode,
+                    MeasureFps(false, true, seconds));
+        std::printf("%s show frame, slot 0:           %7.1f fps\n", mode,
+                    MeasureFps(true, true, seconds));
+      }
     }
     DestroyDemoWindow();
   } else {

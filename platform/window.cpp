@@ -29,7 +29,7 @@ bool drawableAcquired = false;
 bool fullscreenWindow = false;
 bool failedOnPixelFormat = false;
 
-// The 800 x 600 picture of fullscreen mode.
+// The 800 x 600 picture of fullscreen mode: colour texture, depth/stencil buffer.
 GLuint pictureFramebuffer = 0;
 GLuint pictureColour = 0;
 GLuint pictureDepthStencil = 0;
@@ -43,7 +43,7 @@ PFNGLDELETERENDERBUFFERSPROC deleteRenderbuffers = nullptr;
 PFNGLRENDERBUFFERSTORAGEPROC renderbufferStorage = nullptr;
 PFNGLFRAMEBUFFERRENDERBUFFERPROC framebufferRenderbuffer = nullptr;
 PFNGLCHECKFRAMEBUFFERSTATUSPROC checkFramebufferStatus = nullptr;
-PFNGLBLITFRAMEBUFFERPROC blitFramebuffer = nullptr;
+PFNGLFRAMEBUFFERTEXTURE2DPROC framebufferTexture2D = nullptr;
 
 // The SDL reason goes to standard error beside the demo's own message.
 void ReportSdlError(const char* step) {
@@ -66,7 +66,7 @@ bool LoadFramebufferFunctions() {
          LoadGl(renderbufferStorage, "glRenderbufferStorage") &&
          LoadGl(framebufferRenderbuffer, "glFramebufferRenderbuffer") &&
          LoadGl(checkFramebufferStatus, "glCheckFramebufferStatus") &&
-         LoadGl(blitFramebuffer, "glBlitFramebuffer");
+         LoadGl(framebufferTexture2D, "glFramebufferTexture2D");
 }
 
 void DeletePictureFramebuffer() {
@@ -74,7 +74,7 @@ void DeletePictureFramebuffer() {
     bindFramebuffer(GL_FRAMEBUFFER, 0);
     deleteFramebuffers(1, &pictureFramebuffer);
   }
-  if (pictureColour) deleteRenderbuffers(1, &pictureColour);
+  if (pictureColour) glDeleteTextures(1, &pictureColour);
   if (pictureDepthStencil) deleteRenderbuffers(1, &pictureDepthStencil);
   pictureFramebuffer = pictureColour = pictureDepthStencil = 0;
 }
@@ -86,10 +86,21 @@ bool CreatePictureFramebuffer() {
   }
   genFramebuffers(1, &pictureFramebuffer);
   bindFramebuffer(GL_FRAMEBUFFER, pictureFramebuffer);
-  genRenderbuffers(1, &pictureColour);
-  bindRenderbuffer(GL_RENDERBUFFER, pictureColour);
-  renderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, kPictureWidth, kPictureHeight);
-  framebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, pictureColour);
+  // The colour is a texture so that the present draws it as one textured
+  // quad: on Mesa's software rasteriser that is many times faster than a
+  // framebuffer blit into the window.
+  GLint boundTexture = 0;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &boundTexture);
+  glGenTextures(1, &pictureColour);
+  glBindTexture(GL_TEXTURE_2D, pictureColour);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kPictureWidth, kPictureHeight, 0, GL_RGBA,
+               GL_UNSIGNED_BYTE, nullptr);
+  glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(boundTexture));
+  framebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, pictureColour, 0);
   genRenderbuffers(1, &pictureDepthStencil);
   bindRenderbuffer(GL_RENDERBUFFER, pictureDepthStencil);
   renderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, kPictureWidth, kPictureHeight);
@@ -306,28 +317,56 @@ void PresentFrame() {
   const int left = (screenW - pictureW) / 2;
   const int bottom = (screenH - pictureH) / 2;
 
-  // The show hands its GL state from frame to frame: keep what the clear and
-  // the blit would disturb.
-  const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
-  GLboolean colourMask[4];
-  glGetBooleanv(GL_COLOR_WRITEMASK, colourMask);
-  GLfloat clearColour[4];
-  glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColour);
+  // The show hands its GL state on from frame to frame: everything the
+  // present touches is saved here and restored after the swap.
+  glPushAttrib(GL_ALL_ATTRIB_BITS);
+  glMatrixMode(GL_TEXTURE);
+  glPushMatrix();
+  glLoadIdentity();
+  glMatrixMode(GL_PROJECTION);
+  glPushMatrix();
+  glLoadIdentity();
+  glMatrixMode(GL_MODELVIEW);
+  glPushMatrix();
+  glLoadIdentity();
 
-  glDisable(GL_SCISSOR_TEST);
+  bindFramebuffer(GL_FRAMEBUFFER, 0);
+  for (const GLenum cap :
+       {GL_SCISSOR_TEST, GL_DEPTH_TEST, GL_STENCIL_TEST, GL_ALPHA_TEST, GL_BLEND, GL_LIGHTING,
+        GL_FOG, GL_CULL_FACE, GL_COLOR_LOGIC_OP, GL_TEXTURE_1D, GL_TEXTURE_GEN_S,
+        GL_TEXTURE_GEN_T, GL_TEXTURE_GEN_R, GL_TEXTURE_GEN_Q, GL_POLYGON_STIPPLE}) {
+    glDisable(cap);
+  }
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  bindFramebuffer(GL_READ_FRAMEBUFFER, pictureFramebuffer);
-  bindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+  glViewport(0, 0, screenW, screenH);
   glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT);
-  blitFramebuffer(0, 0, kPictureWidth, kPictureHeight, left, bottom, left + pictureW,
-                  bottom + pictureH, GL_COLOR_BUFFER_BIT, GL_LINEAR);
-  SDL_GL_SwapWindow(demoSdlWindow);
-  bindFramebuffer(GL_FRAMEBUFFER, pictureFramebuffer);
 
-  glClearColor(clearColour[0], clearColour[1], clearColour[2], clearColour[3]);
-  glColorMask(colourMask[0], colourMask[1], colourMask[2], colourMask[3]);
-  if (scissor) glEnable(GL_SCISSOR_TEST);
+  glViewport(left, bottom, pictureW, pictureH);
+  glEnable(GL_TEXTURE_2D);
+  glBindTexture(GL_TEXTURE_2D, pictureColour);
+  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+  glBegin(GL_QUADS);
+  glTexCoord2f(0.0f, 0.0f);
+  glVertex2f(-1.0f, -1.0f);
+  glTexCoord2f(1.0f, 0.0f);
+  glVertex2f(1.0f, -1.0f);
+  glTexCoord2f(1.0f, 1.0f);
+  glVertex2f(1.0f, 1.0f);
+  glTexCoord2f(0.0f, 1.0f);
+  glVertex2f(-1.0f, 1.0f);
+  glEnd();
+  SDL_GL_SwapWindow(demoSdlWindow);
+
+  bindFramebuffer(GL_FRAMEBUFFER, pictureFramebuffer);
+  glMatrixMode(GL_MODELVIEW);
+  glPopMatrix();
+  glMatrixMode(GL_PROJECTION);
+  glPopMatrix();
+  glMatrixMode(GL_TEXTURE);
+  glPopMatrix();
+  glPopAttrib();  // also brings back the matrix mode, viewport and bindings
 }
 
 void ClientSize(int* width, int* height) {

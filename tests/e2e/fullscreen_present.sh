@@ -1,0 +1,10 @@
+# On a screen wider than 4:3 the fullscreen picture is scaled to the screen's
+# height, centred between black bars, and the present leaves the show's GL
+# state as it found it.
+source "$(dirname "$0")/lib.sh"
+make_scratch
+SCREEN_W=1280
+SCREEN_H=720
+start_xvfb
+cd "$SCRATCH" && "$BUILD_DIR/tests/support/present_check" || fail "present check failed"
+pass
