@@ -76,3 +76,20 @@ inline Biquad MakeHighPass(double cutoffHz, double q, double sampleRate)
     bq.a2 = (1.0 - alpha) / a0;
     return bq;
 }
+
+// High shelf (RBJ cookbook, slope 1): `gainDb` above about `cornerHz`.
+inline Biquad MakeHighShelf(double cornerHz, double gainDb, double sampleRate)
+{
+    double a = std::pow(10.0, gainDb / 40.0);
+    double w = 6.283185307179586 * cornerHz / sampleRate;
+    double cw = std::cos(w), alpha = std::sin(w) / 2.0 * std::sqrt(2.0);
+    double sa = 2.0 * std::sqrt(a) * alpha;
+    double a0 = (a + 1) - (a - 1) * cw + sa;
+    Biquad bq;
+    bq.b0 = a * ((a + 1) + (a - 1) * cw + sa) / a0;
+    bq.b1 = -2 * a * ((a - 1) + (a + 1) * cw) / a0;
+    bq.b2 = a * ((a + 1) + (a - 1) * cw - sa) / a0;
+    bq.a1 = 2 * ((a - 1) - (a + 1) * cw) / a0;
+    bq.a2 = ((a + 1) - (a - 1) * cw - sa) / a0;
+    return bq;
+}

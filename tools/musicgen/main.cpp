@@ -59,6 +59,7 @@ int main(int argc, char** argv)
     // loud and well under the -1 dBTP limit so that the decoded file lands on target.
     settings.targetLufs = -13.8;
     settings.ceilingDbTp = -2.4;
+    settings.airDb = 2.5;
     settings.fadeEndSeconds = score.endSeconds;
     settings.fadeStartSeconds = score.endSeconds - score.fadeSeconds;
     MasterReport master = MasterMix(mix, settings);
@@ -85,8 +86,9 @@ int main(int argc, char** argv)
 
     std::printf("musicgen: synthesis %.2f s, mastering %.2f s, encoding %.2f s, total %.2f s (%.2f s of CPU)\n",
                 synthSeconds, masterSeconds, encodeSeconds, totalSeconds, CpuSeconds());
-    std::printf("musicgen: master gain %+.2f dB, deepest limiting %.2f dB, %.2f LUFS before encoding\n",
-                master.gainDb, master.maxReductionDb, master.loudnessLufs);
+    std::printf("musicgen: master gain %+.2f dB, deepest limiting %.2f dB (%.1f %% of the time over 1 dB), "
+                "%.2f LUFS before encoding\n",
+                master.gainDb, master.maxReductionDb, master.limitedPercent, master.loudnessLufs);
 
     DecodedAudio decoded = DecodeMp3File(output);
     if (!decoded.error.empty()) {

@@ -67,6 +67,7 @@ MasterReport MasterMix(StereoBuffer& mix, const MasterSettings& settings)
 {
     const size_t frames = mix.Frames();
     Biquad rumbleL = MakeHighPass(25.0, 0.707, kSampleRate), rumbleR = rumbleL;
+    Biquad airL = MakeHighShelf(8000.0, settings.airDb, kSampleRate), airR = airL;
     const double fadeStart = settings.fadeStartSeconds * kSampleRate;
     const double fadeEnd = settings.fadeEndSeconds * kSampleRate;
     const double fadeIn = 0.003 * kSampleRate;
@@ -74,8 +75,8 @@ MasterReport MasterMix(StereoBuffer& mix, const MasterSettings& settings)
         double g = std::min(1.0, n / fadeIn);
         if (n >= fadeEnd) g = 0.0;
         else if (n > fadeStart) g *= 0.5 + 0.5 * std::cos(3.141592653589793 * (n - fadeStart) / (fadeEnd - fadeStart));
-        mix.left[n] = static_cast<float>(rumbleL.Process(mix.left[n]) * g);
-        mix.right[n] = static_cast<float>(rumbleR.Process(mix.right[n]) * g);
+        mix.left[n] = static_cast<float>(airL.Process(rumbleL.Process(mix.left[n])) * g);
+        mix.right[n] = static_cast<float>(airR.Process(rumbleR.Process(mix.right[n])) * g);
     }
 
     MasterReport report;
@@ -99,7 +100,12 @@ MasterReport MasterMix(StereoBuffer& mix, const MasterSettings& settings)
         gainDb += miss;
     }
     float deepest = 1.0f;
-    for (float g : gains) deepest = std::min(deepest, g);
+    size_t limited = 0;
+    for (float g : gains) {
+        deepest = std::min(deepest, g);
+        if (g < 0.891f) limited++;
+    }
+    report.limitedPercent = 100.0 * limited / std::max<size_t>(1, frames);
     report.maxReductionDb = GainToDb(deepest);
     mix = std::move(out);
     return report;

@@ -18,24 +18,25 @@ static Score BuildScore()
     Score score;
     score.endSeconds = 206.35;
     score.fadeSeconds = 7.0;
+    score.reverbReturnDb = 1.5f;
 
     using K = VoiceKind;
     score.instruments = {
         // name, kind, gainDb, pan, width, reverb, delay, duck, baseNote, unison, detune, cutoff,
         // brightnessOctaves, resonance, filterEnvOctaves, filterDecay, attack, decay, sustain, release,
         // vibratoCents, vibratoHz, fmRatio, fmIndex, toneHz, length
-        {.name = "pad", .kind = K::Pad, .gainDb = -17, .width = 0.8f, .reverbSend = 0.5f, .duck = 0.35f,
+        {.name = "pad", .kind = K::Pad, .gainDb = -15, .width = 0.8f, .reverbSend = 0.5f, .duck = 0.35f,
          .baseNote = 55, .unison = 5, .detuneCents = 14, .cutoffHz = 1300, .brightnessOctaves = 3,
          .resonance = 0.15f, .attack = 0.5f, .decay = 1.5f, .sustain = 0.85f, .release = 1.4f},
-        {.name = "arp", .kind = K::Pluck, .gainDb = -15, .width = 1.0f, .reverbSend = 0.25f, .delaySend = 0.45f,
+        {.name = "arp", .kind = K::Pluck, .gainDb = -12, .width = 1.0f, .reverbSend = 0.25f, .delaySend = 0.45f,
          .duck = 0.25f, .baseNote = 57, .cutoffHz = 1100, .brightnessOctaves = 3, .resonance = 0.35f,
          .filterEnvOctaves = 2.5f, .filterDecay = 0.12f, .attack = 0.002f, .decay = 0.4f, .sustain = 0.0f,
          .release = 0.08f},
-        {.name = "bass", .kind = K::Bass, .gainDb = -9, .duck = 0.5f, .baseNote = 33, .unison = 2,
+        {.name = "bass", .kind = K::Bass, .gainDb = -11, .duck = 0.5f, .baseNote = 33, .unison = 2,
          .detuneCents = 6, .cutoffHz = 420, .brightnessOctaves = 1.5f, .resonance = 0.25f,
          .filterEnvOctaves = 1.5f, .filterDecay = 0.15f, .attack = 0.004f, .decay = 0.3f, .sustain = 0.75f,
          .release = 0.06f},
-        {.name = "lead", .kind = K::Lead, .gainDb = -15, .width = 0.35f, .reverbSend = 0.35f, .delaySend = 0.3f,
+        {.name = "lead", .kind = K::Lead, .gainDb = -15, .width = 0.5f, .reverbSend = 0.35f, .delaySend = 0.3f,
          .baseNote = 60, .unison = 3, .detuneCents = 10, .cutoffHz = 2400, .brightnessOctaves = 2,
          .resonance = 0.2f, .filterEnvOctaves = 1.0f, .filterDecay = 0.3f, .attack = 0.012f, .decay = 0.5f,
          .sustain = 0.8f, .release = 0.25f, .vibratoCents = 18, .vibratoHz = 5.5f},
@@ -46,16 +47,16 @@ static Score BuildScore()
         {.name = "bell", .kind = K::Bell, .gainDb = -13, .width = 0.6f, .reverbSend = 0.6f, .delaySend = 0.35f,
          .filterDecay = 0.5f, .attack = 0.002f, .decay = 2.5f, .sustain = 0.0f, .release = 0.9f,
          .fmRatio = 3.5f, .fmIndex = 2.2f},
-        {.name = "stab", .kind = K::Pluck, .gainDb = -20, .width = 0.7f, .reverbSend = 0.3f, .delaySend = 0.2f,
+        {.name = "stab", .kind = K::Pluck, .gainDb = -20, .width = 1.0f, .reverbSend = 0.3f, .delaySend = 0.2f,
          .duck = 0.4f, .baseNote = 60, .unison = 3, .detuneCents = 12, .cutoffHz = 1800,
          .brightnessOctaves = 2, .resonance = 0.2f, .filterEnvOctaves = 2.0f, .filterDecay = 0.09f,
          .attack = 0.002f, .decay = 0.25f, .sustain = 0.0f, .release = 0.05f},
-        {.name = "kick", .kind = K::Kick, .gainDb = -3, .toneHz = 48, .length = 0.45f},
-        {.name = "snare", .kind = K::Snare, .gainDb = -9, .reverbSend = 0.25f, .toneHz = 185, .length = 0.22f},
-        {.name = "clap", .kind = K::Clap, .gainDb = -11, .reverbSend = 0.3f, .length = 0.25f},
-        {.name = "hat", .kind = K::HatClosed, .gainDb = -19, .pan = 0.25f, .toneHz = 300, .length = 0.05f},
-        {.name = "ohat", .kind = K::HatOpen, .gainDb = -21, .pan = -0.2f, .toneHz = 300, .length = 0.35f},
-        {.name = "crash", .kind = K::Crash, .gainDb = -15, .reverbSend = 0.3f, .toneHz = 260, .length = 2.2f},
+        {.name = "kick", .kind = K::Kick, .gainDb = -4.5f, .toneHz = 48, .length = 0.45f},
+        {.name = "snare", .kind = K::Snare, .gainDb = -8, .reverbSend = 0.25f, .toneHz = 185, .length = 0.22f},
+        {.name = "clap", .kind = K::Clap, .gainDb = -9, .reverbSend = 0.3f, .length = 0.25f},
+        {.name = "hat", .kind = K::HatClosed, .gainDb = -10, .pan = 0.35f, .toneHz = 300, .length = 0.08f},
+        {.name = "ohat", .kind = K::HatOpen, .gainDb = -14, .pan = -0.35f, .toneHz = 300, .length = 0.4f},
+        {.name = "crash", .kind = K::Crash, .gainDb = -13, .reverbSend = 0.3f, .toneHz = 260, .length = 2.2f},
         {.name = "tom", .kind = K::Tom, .gainDb = -8, .reverbSend = 0.2f, .toneHz = 110, .length = 0.35f},
         {.name = "riser", .kind = K::Riser, .gainDb = -19, .reverbSend = 0.4f},
         {.name = "impact", .kind = K::Impact, .gainDb = -6, .reverbSend = 0.5f, .toneHz = 42, .length = 1.6f},
@@ -113,6 +114,11 @@ static Score BuildScore()
         {"melodyC", P::Melody,
          "d5 - - - f5 - a5 - - - g5 - f5 - e5 - | f5 - - - - - c5 - - - a4 - c5 - - - |"
          "e5 - - - a5 - c6 - - - b5 - a5 - e5 - | g5 - - - - - - - d5 - - - b4 - - -"},
+        {"melodyD", P::Melody,
+         "a5 - - c6 - - a5 - g5 - f5 - - - e5 - | d5 - - g5 - - b5 - d6 - b5 - - - g5 - |"
+         "e5 - - g5 - - b5 - e6 - d6 - - - b5 - | c6 - - - b5 - a5 - - - e5 - - - - - |"
+         "a5 - - c6 - - f6 - e6 - c6 - - - a5 - | b5 - - d6 - - g6 - d6 - b5 - - - g5 - |"
+         "g5 - - b5 - - e6 - d6 - b5 - g5 - e5 - | a5 - - - - - - - e5 - - - a5 - - -"},
         {"bellOutro", P::Melody,
          "c6 - - - - - - - a5 - - - g5 - - - | g5 - - - - - - - e5 - - - d5 - - - |"
          "f5 - - - - - - - d5 - - - c5 - - - | e5 - - - - - - - - - - - - - - - |"
@@ -163,7 +169,7 @@ static Score BuildScore()
           {"bass", "bassGroove", 0.9f}, {"kick", "kickSync", 1.0f}, {"snare", "snareHalf", 1.0f},
           {"hat", "hat8", 0.8f}, {"crash", "hit", 0.9f, Start}, {"snare", "snareRoll", 0.8f, Fill}}},
         {"clouds", 123.1, 31, "Fmaj7 G Em7 Am", 0, 0.15f, 0.9f, 0, 2,
-         {{"pad", "padLong", 1.0f}, {"arp", "arp16", 0.5f}, {"bell", "bellFog", 0.6f},
+         {{"pad", "padLong", 0.7f}, {"arp", "arp16", 0.4f}, {"bell", "bellFog", 0.6f},
           {"impact", "hit", 0.8f, Start}, {"crash", "softHit", 0.8f, Start},
           {"snare", "snareBuild", 0.8f, Fill}, {"riser", "rise2", 0.9f, Fill}}},
         {"blob", 136.6, 31, "Am F C G", 0, 0.8f, 0.85f, 8, 2,
@@ -173,7 +179,8 @@ static Score BuildScore()
           {"crash", "hit", 1.0f, Start}, {"impact", "hit", 1.0f, Start}, {"tom", "tomFill", 1.0f, Fill}}},
         {"eye", 150.35, 30, "F G Em Am", 0, 0.8f, 0.9f, 8, 2,
          {{"pad", "padLong", 0.7f}, {"arp", "arp16", 0.7f}, {"bass", "bassOff", 1.0f},
-          {"supersaw", "melodyA", 1.0f}, {"bell", "melodyA", 0.4f}, {"stab", "stabSync", 0.8f},
+          {"supersaw", "melodyD", 1.0f, Placement::Loop, -1}, {"bell", "melodyD", 0.4f},
+          {"stab", "stabSync", 0.8f},
           {"kick", "kick4", 1.0f}, {"clap", "clap24", 1.0f}, {"snare", "snare24", 0.6f},
           {"hat", "hat16", 0.9f}, {"crash", "hit", 1.0f, Start}, {"snare", "snareRoll", 1.0f, Fill},
           {"riser", "rise1", 0.8f, Fill}}},
@@ -185,8 +192,8 @@ static Score BuildScore()
           {"tom", "tomFill", 1.0f, Fill}}},
         {"swirl", 176.85, 31, "F G Em Am", 2, 0.9f, 1.0f, 8, 2,
          {{"pad", "padLong", 0.8f, Placement::Loop, 1}, {"arp", "arp16", 0.8f, Placement::Loop, 1},
-          {"bass", "bassGroove", 1.0f}, {"supersaw", "melodyA", 1.0f}, {"bell", "melodyA", 0.5f, Placement::Loop, 1},
-          {"lead", "melodyC", 0.6f, Placement::Loop, -1}, {"kick", "kick4", 1.0f}, {"clap", "clap24", 1.0f},
+          {"bass", "bassOff", 1.0f}, {"supersaw", "melodyD", 1.0f, Placement::Loop, -1},
+          {"bell", "melodyD", 0.5f}, {"kick", "kick4", 1.0f}, {"clap", "clap24", 1.0f},
           {"snare", "snare24", 0.7f}, {"hat", "hat8", 1.0f}, {"ohat", "hatOff", 1.0f},
           {"crash", "hit", 1.0f, Start}, {"impact", "hit", 1.0f, Start}, {"snare", "snareRoll", 1.0f, Fill},
           {"riser", "rise2", 0.9f, Fill}}},
