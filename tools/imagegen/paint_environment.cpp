@@ -86,9 +86,14 @@ Image PaintClouds() {
       // Light from above: compare with the density a little higher up.
       const float above = SmoothStep(-0.15f, 0.5f, Fbm(u * 3 + wx, (v - 0.012f) * 3, 3, 7, 402, 0.55f));
       const float lit = Clamp01(0.6f + (density - above) * 6.0f);
-      const Rgb sky = Mix(Hex(0x0B1430), Hex(0x1E2E5C), v);
-      const Rgb cloud = Mix(Hex(0x6A5A8A), Hex(0xFFE9D8), lit);
-      image.at(x, y) = Mix(sky, cloud, density * 0.9f);
+      // Seen through a sphere map: a sunlit sky with a low sun, whose glare
+      // gives the little tetrahedra their glints.
+      const Rgb sky = Mix(Hex(0x243A86), Hex(0x4A5AA8), v);
+      const Rgb cloud = Mix(Hex(0x8A6AA8), Hex(0xFFF0DC), lit);
+      const float sun = std::hypot(u - 0.36f, v - 0.32f);
+      Rgb c = Mix(sky, cloud, density * 0.95f);
+      c = c + Hex(0xFFD8A0) * (std::exp(-sun * sun / 0.004f) * 0.9f + std::exp(-sun / 0.12f) * 0.25f);
+      image.at(x, y) = c;
     }
   ClampImage(image);
   return image;
