@@ -92,6 +92,11 @@ TEST_F(MeshObjects, ChromeMeshLeavesStrictDepthAndNoBlendOrTextureGeneration) {
   glEnable(GL_COLOR_MATERIAL);
   EnablePointLight();
   const auto modelview = gltest::GetMatrix(GL_MODELVIEW_MATRIX);
+  // A grey background: the multiplying second pass must leave it alone, since
+  // only the mesh's own pixels pass its equal-depth test.
+  glClearColor(0.5f, 0.5f, 0.5f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
   sceneTimeline.sceneTime = 5.0f;
   DrawChromeMesh();
   EXPECT_FALSE(glIsEnabled(GL_TEXTURE_GEN_S));
@@ -112,8 +117,12 @@ TEST_F(MeshObjects, ChromeMeshLeavesStrictDepthAndNoBlendOrTextureGeneration) {
   int left = 0, right = 0;
   for (int y = 0; y < 600; y += 2) {
     for (int x = 0; x < 800; x += 2) {
-      if (!effecttest::IsBlack(frame, x, y)) (x < 400 ? left : right)++;
+      const uint8_t* p = &frame[(y * 800 + x) * 3];
+      if (p[0] != 128 || p[1] != 128 || p[2] != 128) (x < 400 ? left : right)++;
     }
+  }
+  for (int x : {0, 799}) {
+    for (int y : {0, 599}) EXPECT_EQ(gltest::PixelAt(x, y), (std::array<int, 3>{128, 128, 128}));
   }
   EXPECT_GT(left, 5000);
   EXPECT_GT(left, 2 * right);
