@@ -2,7 +2,8 @@
 //   DrawChromeMesh     meshList3 turning 4 degrees per scene-time unit, lying on
 //                      its side; pass one sphere-mapped with stone.tga, pass two
 //                      (same depths, GL_EQUAL, no depth writes) multiplies each
-//                      pixel by the mesh's own lit colour.
+//                      pixel by the mesh's own lit colour. Back faces are culled
+//                      while it draws (they never show; see DrawChromeMesh).
 //   DrawScrollingStrip meshList4 laid into the depth of the screen with
 //                      veitex.tga sliding along it through the texture matrix.
 //   DrawSpinningMeshes five small squashed, breathing copies of meshList5 with
@@ -10,7 +11,8 @@
 // Reads sceneTime and the mesh list handles (at each draw).
 // Leaves, besides its texture bound and the modelview as found:
 //   DrawChromeMesh     texture generation off, blending off, depth mask on,
-//                      depth function GL_LESS (stricter than start-up's GL_LEQUAL)
+//                      depth function GL_LESS (stricter than start-up's GL_LEQUAL),
+//                      face culling as it found it
 //   DrawScrollingStrip light 1 and lighting on (EnablePointLight), texture matrix
 //                      identity, matrix mode GL_MODELVIEW
 //   DrawSpinningMeshes nothing else
@@ -32,8 +34,16 @@ static void PlaceChromeMesh(float t) {
   glRotatef(-90.0f, 1.0f, 0.0f, 0.0f);
 }
 
+// Both passes cull back faces. The tubes are closed round their length and
+// their open ends lie in horizontal planes above and below the eye, facing
+// away from it, while the object only turns about the vertical axis: a back
+// face is never the nearest surface, so culling leaves every pixel as it was
+// and halves the rasteriser's work (two passes of 16384 triangles). Culling is
+// switched off again on the way out.
 void DrawChromeMesh() {
   const float t = sceneTimeline.sceneTime;
+  const GLboolean culling = glIsEnabled(GL_CULL_FACE);
+  glEnable(GL_CULL_FACE);
   glPushMatrix();
   PlaceChromeMesh(t);
   glTexGenf(GL_S, GL_TEXTURE_GEN_MODE, GL_SPHERE_MAP);
@@ -59,6 +69,7 @@ void DrawChromeMesh() {
   glDepthMask(GL_TRUE);
   glDepthFunc(GL_LESS);
   glDisable(GL_BLEND);
+  if (!culling) glDisable(GL_CULL_FACE);
 }
 
 void DrawScrollingStrip() {

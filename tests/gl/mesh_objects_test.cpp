@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "effect_gl_support.h"
 #include "effects/lights_fog.h"
@@ -105,6 +106,7 @@ TEST_F(MeshObjects, ChromeMeshLeavesStrictDepthAndNoBlendOrTextureGeneration) {
   glGetTexGeniv(GL_S, GL_TEXTURE_GEN_MODE, &mode);
   EXPECT_EQ(mode, GL_SPHERE_MAP);
   EXPECT_FALSE(glIsEnabled(GL_BLEND));
+  EXPECT_FALSE(glIsEnabled(GL_CULL_FACE));
   EXPECT_EQ(gltest::GetInt(GL_BLEND_SRC), GL_ZERO);
   EXPECT_EQ(gltest::GetInt(GL_BLEND_DST), GL_SRC_COLOR);
   EXPECT_EQ(gltest::GetInt(GL_DEPTH_WRITEMASK), GL_TRUE);
@@ -127,6 +129,71 @@ TEST_F(MeshObjects, ChromeMeshLeavesStrictDepthAndNoBlendOrTextureGeneration) {
   EXPECT_GT(left, 5000);
   EXPECT_GT(left, 2 * right);
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+  glDeleteTextures(1, &stoneTexture.textureName);
+}
+
+// The two passes as written, with every back face drawn.
+static void ChromeWithoutCulling(float t) {
+  auto place = [t] {
+    glTranslatef(-0.4f, -0.2f, -1.8f);
+    glRotatef(4.0f * t, 0.0f, 1.0f, 0.0f);
+    glRotatef(-90.0f, 1.0f, 0.0f, 0.0f);
+  };
+  glPushMatrix();
+  place();
+  glTexGenf(GL_S, GL_TEXTURE_GEN_MODE, GL_SPHERE_MAP);
+  glTexGenf(GL_T, GL_TEXTURE_GEN_MODE, GL_SPHERE_MAP);
+  glEnable(GL_TEXTURE_GEN_S);
+  glEnable(GL_TEXTURE_GEN_T);
+  glBindTexture(GL_TEXTURE_2D, stoneTexture.textureName);
+  glCallList(meshList3);
+  glDisable(GL_TEXTURE_GEN_S);
+  glDisable(GL_TEXTURE_GEN_T);
+  glPopMatrix();
+  glPushMatrix();
+  glEnable(GL_BLEND);
+  glDepthMask(GL_FALSE);
+  glDepthFunc(GL_EQUAL);
+  glBlendFunc(GL_ZERO, GL_SRC_COLOR);
+  place();
+  glCallList(meshList3);
+  glPopMatrix();
+  glDepthMask(GL_TRUE);
+  glDepthFunc(GL_LESS);
+  glDisable(GL_BLEND);
+}
+
+TEST_F(MeshObjects, ChromeMeshCullingHidesNothingThatShows) {
+  // Culling back faces must not change the picture: over a whole turn only
+  // isolated pixels on silhouette edges may differ (where a back face's edge
+  // pixel showed), a few in a hundred thousand.
+  BuildAllLists();
+  std::vector<uint8_t> rgb(16 * 16 * 3);
+  for (size_t i = 0; i < rgb.size(); ++i) rgb[i] = static_cast<uint8_t>(40 + (i * 53) % 200);
+  stoneTexture.textureName = effecttest::MakeTexture(16, 16, rgb);
+  glEnable(GL_TEXTURE_2D);
+  glEnable(GL_COLOR_MATERIAL);
+  for (float t = 0.0f; t < 90.0f; t += 7.5f) {
+    SCOPED_TRACE(t);
+    sceneTimeline.sceneTime = t;
+    glDepthFunc(GL_LEQUAL);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    EnablePointLight();
+    ChromeWithoutCulling(t);
+    const auto reference = effecttest::ReadFrame();
+    glDepthFunc(GL_LEQUAL);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    DrawChromeMesh();
+    const auto frame = effecttest::ReadFrame();
+    int drawn = 0, differing = 0;
+    for (size_t i = 0; i < frame.size(); i += 3) {
+      drawn += frame[i] || frame[i + 1] || frame[i + 2];
+      differing += frame[i] != reference[i] || frame[i + 1] != reference[i + 1] ||
+                   frame[i + 2] != reference[i + 2];
+    }
+    EXPECT_GT(drawn, 20000);
+    EXPECT_LE(differing, 12);
+  }
   glDeleteTextures(1, &stoneTexture.textureName);
 }
 

@@ -293,3 +293,36 @@ TEST(EmbeddedMeshes, StripIsASixBySixGridSplitLowToHighCounterClockwise) {
   EXPECT_EQ(trianglesPerCell.size(), 36u);
   for (const auto& [key, count] : trianglesPerCell) EXPECT_EQ(count, 2);
 }
+
+TEST(EmbeddedMeshes, TubesEndInHorizontalRingsAndWindOutwards) {
+  // The chrome object relies on this: its tubes' open ends lie flat at the
+  // very bottom and top, and every triangle faces away from its tube's axis,
+  // so with the object turning about the vertical only outer walls can show.
+  const EmbeddedMesh& m = embeddedMesh3;
+  const int perTube = 65 * 16;
+  auto ringCentre = [&](int ringStart, int axis) {
+    float sum = 0;
+    for (int c = 0; c < 16; ++c) sum += m.vertices[3 * (ringStart + c) + axis];
+    return sum / 16;
+  };
+  for (int t = 0; t < 8; ++t) {
+    for (int c = 0; c < 16; ++c) {
+      EXPECT_EQ(m.vertices[3 * (t * perTube + c) + 2], -0.462f) << "tube " << t;
+      EXPECT_EQ(m.vertices[3 * (t * perTube + 64 * 16 + c) + 2], 0.462f) << "tube " << t;
+    }
+  }
+  int inward = 0;
+  for (int f = 0; f < m.faceCount; ++f) {
+    for (int c = 0; c < 3; ++c) {
+      const int v = Index(m, f, c);
+      const int ringStart = v - v % 16;
+      const float* n = m.normals + 3 * Index(m, f, 3 + c);
+      float outward = 0;
+      for (int axis = 0; axis < 3; ++axis) {
+        outward += (m.vertices[3 * v + axis] - ringCentre(ringStart, axis)) * n[axis];
+      }
+      inward += outward <= 0;
+    }
+  }
+  EXPECT_EQ(inward, 0);
+}

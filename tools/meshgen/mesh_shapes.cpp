@@ -252,38 +252,46 @@ BuiltMesh BuildBeadString() {
 
 // ---------------------------------------------------------------- mesh 3
 
-static Vec3 RotateX(Vec3 p, double a) {
-  return {p.x, p.y * std::cos(a) - p.z * std::sin(a), p.y * std::sin(a) + p.z * std::cos(a)};
-}
-static Vec3 RotateZ(Vec3 p, double a) {
-  return {p.x * std::cos(a) - p.y * std::sin(a), p.x * std::sin(a) + p.y * std::cos(a), p.z};
+// Eight tubes spiralling from the bottom of a ball to its top, four turning
+// one way and four the other, so that they cross and weave through each other;
+// each swells in and out along its way so crossings pass over and under.
+// Every tube ends in a horizontal ring at the very bottom and the very top
+// (its tangent vertical there), facing down and up: the scene turns the object
+// about that vertical axis below and above the eye, so no opening ever faces
+// the eye and the tubes' inner walls never show. Each tube's frame is carried
+// along without twisting.
+static const double kTubeHalfHeight = 0.45;
+
+struct TubePath {
+  double startAngle, turnSign;
+};
+
+static Vec3 TubeCentre(const TubePath& path, double u) {
+  const double sweep = 2 * kPi * 0.75;  // three quarters of a turn, bottom to top
+  const double angle = path.startAngle + path.turnSign * sweep * (u - std::sin(2 * kPi * u) / (2 * kPi));
+  const double swell = std::sin(kPi * u);
+  const double radius = 0.13 + 0.30 * swell * swell +
+                        0.035 * path.turnSign * std::sin(kPi * u) * std::sin(5 * kPi * u);
+  return {radius * std::cos(angle), radius * std::sin(angle), -kTubeHalfHeight + 2 * kTubeHalfHeight * u};
 }
 
-// Eight tubes, each following a wavy loop round a ball, tilted differently so
-// that the loops cross and interleave. Each covers 7/8 of its loop and stays
-// open at both ends; its frame is carried along without twisting.
 BuiltMesh BuildTangledTubes() {
   BuiltMesh mesh;
   mesh.AddTexCoord({0, 0});
   const int rings = 65, around = 16;
-  const double tubeRadius = 0.03;
+  const double tubeRadius = 0.025;
   for (int k = 0; k < 8; ++k) {
-    const double ballRadius = 0.36 + 0.014 * k;
-    const double phase = 0.9 * k, waves = 2 + k % 3, tilt = 0.45 + 0.37 * k, spin = 0.785 * k;
-    auto curve = [&](double u) {
-      const double t = phase + u * 2 * kPi * 0.875;
-      const double latitude = 0.5 * std::sin(waves * t + phase);
-      const Vec3 p = {std::cos(latitude) * std::cos(t), std::cos(latitude) * std::sin(t),
-                      std::sin(latitude)};
-      return RotateZ(RotateX(p * ballRadius, tilt), spin);
-    };
+    const TubePath path = {2 * kPi * k / 8 + (k % 2) * kPi / 8, k % 2 == 0 ? 1.0 : -1.0};
     std::vector<Vec3> centres(rings), tangents(rings);
     for (int r = 0; r < rings; ++r) {
       const double u = static_cast<double>(r) / (rings - 1);
-      centres[r] = curve(u);
-      tangents[r] = Normalised(curve(u + 1e-4) - curve(u - 1e-4));
+      centres[r] = TubeCentre(path, u);
+      // The radius and angle stand still at both ends: the tangent is exactly vertical.
+      tangents[r] = (r == 0 || r == rings - 1)
+                        ? Vec3{0, 0, 1}
+                        : Normalised(TubeCentre(path, u + 1e-5) - TubeCentre(path, u - 1e-5));
     }
-    Vec3 normal = Normalised(Cross(tangents[0], Vec3{0.3, 0.5, 0.8}));
+    Vec3 normal = {1, 0, 0};
     std::vector<Vec3> frameN(rings), frameB(rings);
     for (int r = 0; r < rings; ++r) {
       normal = Normalised(normal - tangents[r] * Dot(normal, tangents[r]));

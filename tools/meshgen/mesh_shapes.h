@@ -8,7 +8,8 @@
 BuiltMesh BuildVaseSculpture();
 // Mesh 2: a string of twelve faceted beads, pearls and bicones in turn.
 BuiltMesh BuildBeadString();
-// Mesh 3: eight open tubes looping round a ball, crossing through each other.
+// Mesh 3: eight open tubes spiralling round a ball from its bottom to its top,
+// crossing through each other, their open ends horizontal and facing away.
 BuiltMesh BuildTangledTubes();
 // Mesh 4: the flat 6 x 6 cell strip in the z = 0 plane.
 BuiltMesh BuildRoadStrip();
