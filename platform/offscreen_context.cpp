@@ -5,6 +5,10 @@
 #include <EGL/eglext.h>
 #include <GL/gl.h>
 #include <GL/glext.h>
+#include <dlfcn.h>
+#include <link.h>
+
+#include <cstring>
 
 namespace platform {
 namespace {
@@ -70,6 +74,21 @@ bool MakeFramebuffer(std::string* error) {
   return true;
 }
 
+// Mesa unloads its driver when the display is terminated. Keeping the driver
+// mapped for the process's life makes re-creation cheaper and lets leak
+// reports name the driver for what it leaves behind.
+void PinMesaDriver() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void*) -> int {
+        const char* name = info->dlpi_name;
+        if (name && std::strstr(name, "/dri/") && std::strstr(name, "_dri.so")) {
+          dlopen(name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        }
+        return 0;
+      },
+      nullptr);
+}
+
 }  // namespace
 
 bool CreateOffscreenContext(int width, int height, std::string* error) {
@@ -87,6 +106,7 @@ bool CreateOffscreenContext(int width, int height, std::string* error) {
     display = EGL_NO_DISPLAY;
     return Fail(error, "eglInitialize failed");
   }
+  PinMesaDriver();
   if (!eglBindAPI(EGL_OPENGL_API)) return Fail(error, "EGL cannot bind the OpenGL API");
 
   const EGLint configAttribs[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE,
@@ -120,9 +140,7 @@ void DestroyOffscreenContext() {
   if (display != EGL_NO_DISPLAY) {
     eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     if (context != EGL_NO_CONTEXT) eglDestroyContext(display, context);
-    // The display stays initialised: terminating it unloads Mesa's driver,
-    // which makes re-creation slower and leaves the driver's own leftovers
-    // unattributable in leak reports. A later eglInitialize reuses it.
+    eglTerminate(display);
   }
   context = EGL_NO_CONTEXT;
   display = EGL_NO_DISPLAY;
