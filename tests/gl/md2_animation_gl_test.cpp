@@ -1,6 +1,6 @@
-// MD2 drawing on real GL: the vertices GL receives (through feedback mode)
-// between two keyframes, the wrap of the next keyframe, the keyframe clock on
-// the fixed-step tick, and a picture of a drawn model.
+// MD2 drawing on real GL: where the triangle lands between two keyframes
+// (read back with glReadPixels), the wrap of the next keyframe, the keyframe
+// clock on the fixed-step tick, and the texture coordinates sent.
 #include "resources/md2_animation.h"
 
 #include <gtest/gtest.h>
@@ -17,9 +17,10 @@ using namespace testfixture;
 
 namespace {
 
-// 46 frames stand01..stand40, run01..run06. Frame f is one triangle with
-// corners (100 + 10f, 100), (200 + 10f, 100), (100 + 10f, 200) in window
-// coordinates once the projection below is set.
+// 46 frames stand01..stand40, run01..run06. Frame f is one right triangle with
+// corners A (20 + 8f, 100), B (A.x + 80, 100), C (A.x, 200) in window
+// coordinates once the projection below is set, and texture coordinates
+// (0, 0) at A, (1, 0) at B, (0, 1) at C.
 Md2Model MakeWalker() {
   std::vector<std::string> names;
   for (int i = 1; i <= 40; ++i) names.push_back("stand" + std::string(i < 10 ? "0" : "") + std::to_string(i));
@@ -27,11 +28,11 @@ Md2Model MakeWalker() {
   Md2Spec spec = NamedFramesSpec(names);
   spec.skinWidth = 100;
   spec.skinHeight = 100;
-  spec.texCoords = {{0, 0}, {100, 0}, {0, 50}};
+  spec.texCoords = {{0, 100}, {100, 100}, {0, 0}};
   for (size_t f = 0; f < spec.frames.size(); ++f) {
     const uint8_t x = static_cast<uint8_t>(f);
-    spec.frames[f].scale = {10, 1, 10};
-    spec.frames[f].translate = {100, 0, 100};
+    spec.frames[f].scale = {8, 1, 10};
+    spec.frames[f].translate = {20, 0, 100};
     spec.frames[f].vertices = {{x, 0, 0}, {static_cast<uint8_t>(x + 10), 0, 0}, {x, 0, 10}};
   }
   const std::vector<uint8_t> bytes = MakeMd2(spec);
@@ -50,27 +51,24 @@ void WindowProjection() {
   glLoadIdentity();
 }
 
-struct FedVertex {
-  float x, y, s, t;
-};
-
-// Draws the model in feedback mode and returns the vertices GL received.
-std::vector<FedVertex> DrawFedBack(Md2Model& model) {
-  std::vector<GLfloat> buffer(4096);
-  glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), GL_3D_COLOR_TEXTURE, buffer.data());
-  glRenderMode(GL_FEEDBACK);
+// Draws the model in white on black and returns the x of the first lit pixel
+// in row 105: the triangle's left edge, 20 + 8 x (interpolated frame). The
+// edge's x is a whole number in every case below, so pixel centres never sit
+// on it. -1 when nothing was drawn.
+int DrawnLeftEdge(Md2Model& model) {
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glColor3f(1, 1, 1);
   DrawMd2Model(model);
-  const GLint count = glRenderMode(GL_RENDER);
-  std::vector<FedVertex> vertices;
-  // Each polygon: token, vertex count, then per vertex x y z, r g b a, s t r q.
-  for (GLint i = 0; i < count;) {
-    if (buffer[i] != GL_POLYGON_TOKEN) break;
-    const int n = static_cast<int>(buffer[i + 1]);
-    i += 2;
-    for (int v = 0; v < n; ++v, i += 11) vertices.push_back({buffer[i], buffer[i + 1], buffer[i + 7], buffer[i + 8]});
-  }
-  return vertices;
+  uint8_t row[800 * 3];
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 105, 800, 1, GL_RGB, GL_UNSIGNED_BYTE, row);
+  for (int x = 0; x < 800; ++x)
+    if (row[3 * x] > 128) return x;
+  return -1;
 }
+
+int EdgeOfFrame(float frame) { return static_cast<int>(20 + 8 * frame + 0.5f); }
 
 // Moves the fixed-step tick on by ms milliseconds (1 frame = 1 ms).
 void AdvanceMs(int ms) {
@@ -101,30 +99,20 @@ TEST_F(Md2AnimationGlTest, InterpolatesTowardTheNextKeyframeAndAdvancesAt200Ms) 
   model.currentFrame = 40;
   AdvanceMs(5000);  // the clock starts at the first draw, not at program start
 
-  std::vector<FedVertex> v = DrawFedBack(model);
-  ASSERT_EQ(v.size(), 3u);
-  EXPECT_NEAR(v[0].x, 100 + 10 * 40, 1e-3);
-  EXPECT_FLOAT_EQ(v[0].y, 100);
-  EXPECT_FLOAT_EQ(v[1].s, 1.0f);
-  EXPECT_FLOAT_EQ(v[2].t, 0.5f);
+  EXPECT_EQ(DrawnLeftEdge(model), EdgeOfFrame(40));
   EXPECT_EQ(model.currentFrame, 40);
 
   AdvanceMs(150);  // 75 % of the way from keyframe 40 to 41, no advance
-  v = DrawFedBack(model);
-  EXPECT_NEAR(v[0].x, 100 + 10 * 40.75f, 1e-3);
-  EXPECT_FLOAT_EQ(v[2].y, 200);
+  EXPECT_EQ(DrawnLeftEdge(model), EdgeOfFrame(40.75f));
   EXPECT_EQ(model.currentFrame, 40);
 
-  AdvanceMs(60);  // 210 ms: drawn at t = 1.05 and advanced
-  v = DrawFedBack(model);
-  EXPECT_NEAR(v[0].x, 100 + 10 * 41.05f, 1e-3);
+  AdvanceMs(60);  // 210 ms: drawn at t = 1.05 (x = 348.4) and advanced
+  EXPECT_EQ(DrawnLeftEdge(model), 348);
   EXPECT_EQ(model.currentFrame, 41);
-  v = DrawFedBack(model);  // the interval restarted at the advance
-  EXPECT_NEAR(v[0].x, 100 + 10 * 41, 1e-3);
+  EXPECT_EQ(DrawnLeftEdge(model), EdgeOfFrame(41));  // the interval restarted
 
   AdvanceMs(60000);  // a minute without drawing: capped, not 300 keyframes past
-  v = DrawFedBack(model);
-  EXPECT_NEAR(v[0].x, 100 + 10 * 42.25f, 1e-3);
+  EXPECT_EQ(DrawnLeftEdge(model), EdgeOfFrame(42.25f));
   EXPECT_EQ(model.currentFrame, 42);
 }
 
@@ -138,11 +126,10 @@ TEST_F(Md2AnimationGlTest, NextKeyframeWrapsToTheFirstFrame) {
     model.currentAnimation = c.animation;
     model.currentFrame = c.current;
     ResetMd2Clock();
-    DrawFedBack(model);
+    EXPECT_EQ(DrawnLeftEdge(model), EdgeOfFrame(static_cast<float>(c.current)));
     AdvanceMs(200);
-    const std::vector<FedVertex> v = DrawFedBack(model);
-    ASSERT_EQ(v.size(), 3u);
-    EXPECT_NEAR(v[0].x, 100 + 10 * c.expectedNext, 1e-3) << c.current;  // t = 1 lies on next
+    // t = 1: the picture lies on the next keyframe.
+    EXPECT_EQ(DrawnLeftEdge(model), EdgeOfFrame(static_cast<float>(c.expectedNext))) << c.current;
     EXPECT_EQ(model.currentFrame, c.expectedNext) << c.current;
   }
 }
@@ -169,7 +156,7 @@ TEST_F(Md2AnimationGlTest, ClockCountsWholeMillisecondsAcrossTheTickWrap) {
 
 TEST_F(Md2AnimationGlTest, ModelsWithoutAnimationOrKeyframesStayInside) {
   Md2Model empty;
-  EXPECT_TRUE(DrawFedBack(empty).empty());
+  EXPECT_EQ(DrawnLeftEdge(empty), -1);
 
   // One frame: no animation; drawn still, wherever currentAnimation points.
   Md2Model single = MakeWalker();
@@ -180,30 +167,47 @@ TEST_F(Md2AnimationGlTest, ModelsWithoutAnimationOrKeyframesStayInside) {
   for (int animation : {0, 5, -1}) {
     single.currentAnimation = animation;
     single.currentFrame = 7;
-    const std::vector<FedVertex> v = DrawFedBack(single);
-    ASSERT_EQ(v.size(), 3u);
-    EXPECT_NEAR(v[0].x, 100, 1e-3);
+    AdvanceMs(300);
+    EXPECT_EQ(DrawnLeftEdge(single), EdgeOfFrame(0)) << animation;
+    EXPECT_EQ(single.currentFrame, 7);
   }
   // A current frame beyond the keyframes is held at the last one.
   Md2Model walker = MakeWalker();
   walker.currentAnimation = 1;
   walker.currentFrame = 1000;
-  const std::vector<FedVertex> v = DrawFedBack(walker);
-  ASSERT_EQ(v.size(), 3u);
-  EXPECT_NEAR(v[0].x, 100 + 10 * 45, 1e-3);
+  EXPECT_EQ(DrawnLeftEdge(walker), EdgeOfFrame(45));
 }
 
-TEST_F(Md2AnimationGlTest, DrawsTheTriangleWithTheCallersColour) {
+TEST_F(Md2AnimationGlTest, SendsTheTextureCoordinatesOfKeyframeZero) {
+  // 2 x 2 texels, nearest: red at (s, t) = (0, 0), green at (1, 0), blue at
+  // (0, 1), white at (1, 1); each triangle corner shows its own texel.
+  const uint8_t texels[] = {255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255};
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, 2, 2, 0, GL_RGB, GL_UNSIGNED_BYTE, texels);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+  glEnable(GL_TEXTURE_2D);
+
   Md2Model model = MakeWalker();
   model.currentAnimation = 0;
-  model.currentFrame = 0;
+  model.currentFrame = 0;  // A (20, 100), B (100, 100), C (20, 200)
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
-  glColor3f(0, 1, 0);
+  glColor3f(1, 1, 1);
   DrawMd2Model(model);
-  EXPECT_EQ(gltest::PixelAt(120, 120), (std::array<int, 3>{0, 255, 0}));
-  EXPECT_EQ(gltest::PixelAt(190, 190), (std::array<int, 3>{0, 0, 0}));  // beyond the hypotenuse
-  EXPECT_EQ(gltest::PixelAt(90, 120), (std::array<int, 3>{0, 0, 0}));
+  glDisable(GL_TEXTURE_2D);
+  glDeleteTextures(1, &texture);
+
+  EXPECT_EQ(gltest::PixelAt(24, 104), (std::array<int, 3>{255, 0, 0}));
+  EXPECT_EQ(gltest::PixelAt(92, 103), (std::array<int, 3>{0, 255, 0}));
+  EXPECT_EQ(gltest::PixelAt(23, 190), (std::array<int, 3>{0, 0, 255}));
+  EXPECT_EQ(gltest::PixelAt(90, 190), (std::array<int, 3>{0, 0, 0}));  // beyond the hypotenuse
+  EXPECT_EQ(gltest::PixelAt(15, 120), (std::array<int, 3>{0, 0, 0}));
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
