@@ -15,8 +15,7 @@ expect_exit 0
 
 start_demo SDL_AUDIODRIVER=dummy
 id="$(find_window Morvel 20)" || fail "no window titled Morvel"
-send_key "$id" F1
-id="$(find_window Tessaline 20)" || fail "no window titled Tessaline"
+id="$(toggle_mode "$id")" || fail "no window titled Tessaline"
 sleep 0.5
 "$CLOSE" "$id"
 wait_exit 10

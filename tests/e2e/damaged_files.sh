@@ -30,8 +30,7 @@ done
 id="$(find_window Morvel 30)" || fail "no window titled Morvel"
 sleep 3
 demo_running || fail "the demo ended by itself"
-send_key "$id" Escape
-wait_exit 10
+quit_with_escape "$id" 10
 expect_exit 0
 
 expect_stderr "Error: Invalid file format (frames past the end of the file): data/tris2.md2!"

@@ -13,8 +13,7 @@ geometry="$(window_geometry "$id")"
 sleep 1
 demo_running || fail "the demo ended by itself"
 
-send_key "$id" Escape
-wait_exit 10
+quit_with_escape "$id" 10
 expect_exit 0
 window_exists Morvel && fail "the window outlived the demo"
 pass

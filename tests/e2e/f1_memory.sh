@@ -23,7 +23,6 @@ echo "resident after the 2nd toggle $second KiB, after the 20th $last KiB, peak 
 limit=$((second + second * 5 / 100))
 [ "$last" -le "$limit" ] || fail "resident memory grew from $second KiB to $last KiB"
 demo_running || fail "the show stopped"
-send_key "$id" Escape
-wait_exit 15
+quit_with_escape "$id" 15
 expect_exit 0
 pass

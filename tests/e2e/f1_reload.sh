@@ -12,7 +12,7 @@ id="$(find_window Morvel 30)" || fail "no window titled Morvel"
 sleep 31
 before="$(screen_stats "$id")" || fail "no screenshot before F1"
 id="$(toggle_and_wait "$id")" || fail "no window after F1"
-sleep 2
+wait_painted "$id" 30
 demo_running || fail "the show stopped after F1"
 after="$(screen_stats "$id")" || fail "no screenshot after F1"
 echo "picture brightness (mean, deviation): $before before F1, $after after"
@@ -21,7 +21,6 @@ at_least "$mean" 0.02 || fail "black picture after F1"
 at_least 0.9 "$mean" || fail "white picture after F1"
 at_least "$deviation" 0.04 || fail "flat picture after F1"
 grep -q "not found" "$SCRATCH/demo.out" && fail "a resource went missing on reload"
-send_key "$id" Escape
-wait_exit 15
+quit_with_escape "$id" 15
 expect_exit 0
 pass

@@ -7,8 +7,7 @@ start_xvfb
 start_demo SDL_AUDIODRIVER=dummy
 
 id="$(find_window Morvel 20)" || fail "no window titled Morvel"
-send_key "$id" F1
-id="$(find_window Tessaline 20)" || fail "no window titled Tessaline after F1"
+id="$(toggle_mode "$id")" || fail "no window titled Tessaline after F1"
 sleep 0.5
 geometry="$(window_geometry "$id")"
 [ "$geometry" = "800x600+0+0" ] || fail "windowed mode gave $geometry"
@@ -16,14 +15,11 @@ window_exists Morvel && fail "the first window is still there"
 
 sleep 1
 demo_running || fail "the show stopped after F1"
-send_key "$id" F1
-sleep 1
-id="$(find_window Tessaline 20)" || fail "no window after the second F1"
+id="$(toggle_mode "$id")" || fail "no window after the second F1"
 geometry="$(window_geometry "$id")"
 [ "$geometry" = "${SCREEN_W}x${SCREEN_H}+0+0" ] || fail "second F1 gave $geometry, not fullscreen"
 
 demo_running || fail "the show stopped"
-send_key "$id" Escape
-wait_exit 10
+quit_with_escape "$id" 10
 expect_exit 0
 pass

@@ -168,3 +168,45 @@ expect_exit() {
 expect_stderr() {
   grep -qF -- "$1" "$SCRATCH/demo.err" || fail "standard error lacks: $1"
 }
+
+# A window maps before the demo has finished loading into it, and on a busy
+# machine a key pressed that early can be lost. The helpers below press again
+# only while the key's effect has not shown, so a press is never doubled.
+
+# window_gone ID: true once the window no longer exists.
+window_gone() { ! xwininfo -id "$1" >/dev/null 2>&1; }
+
+# toggle_mode ID: presses F1 until the window is torn down, then prints the id
+# of the re-created window titled "Tessaline" once it is mapped.
+toggle_mode() {
+  local old="$1" deadline=$((SECONDS + 60)) next=0 id
+  while ! window_gone "$old"; do
+    [ $SECONDS -ge $deadline ] && return 1
+    demo_running || return 1
+    if [ $SECONDS -ge $next ]; then send_key "$old" F1; next=$((SECONDS + 5)); fi
+    sleep 0.2
+  done
+  while [ $SECONDS -lt $deadline ]; do
+    id="$(xdotool search --onlyvisible --name '^Tessaline$' 2>/dev/null | head -n1)"
+    if [ -n "$id" ] && [ "$id" != "$old" ]; then
+      sleep 0.5
+      echo "$id"
+      return 0
+    fi
+    demo_running || return 1
+    sleep 0.1
+  done
+  return 1
+}
+
+# quit_with_escape ID SECONDS: presses Escape until the demo ends, then sets
+# EXIT_CODE as wait_exit does.
+quit_with_escape() {
+  local id="$1" deadline=$((SECONDS + $2)) next=0
+  while demo_running; do
+    [ $SECONDS -ge $deadline ] && fail "the demo did not end within $2 s of Escape"
+    if [ $SECONDS -ge $next ]; then send_key "$id" Escape; next=$((SECONDS + 5)); fi
+    sleep 0.1
+  done
+  wait_exit 1
+}

@@ -7,8 +7,7 @@ start_xvfb
 start_demo SDL_AUDIODRIVER=dummy
 
 id="$(find_window Morvel 20)" || fail "no window titled Morvel"
-send_key "$id" F1  # windowed, as a viewer would minimise it
-id="$(find_window Tessaline 20)" || fail "no window titled Tessaline"
+id="$(toggle_mode "$id")" || fail "no window titled Tessaline"  # windowed, as a viewer would minimise it
 
 xprop -id "$id" -f _NET_WM_STATE 32a -set _NET_WM_STATE _NET_WM_STATE_HIDDEN
 sleep 0.5

@@ -30,19 +30,18 @@ demo_hwm_kib() { awk '/^VmHWM:/ {print $2}' "/proc/$DEMO_PID/status" 2>/dev/null
 
 # toggle_and_wait ID: presses F1 and prints the id of the re-created window
 # once it is mapped (a new id: the old window is destroyed).
-toggle_and_wait() {
-  local old="$1" deadline id
-  send_key "$old" F1
-  deadline=$((SECONDS + 30))
+toggle_and_wait() { toggle_mode "$1"; }
+
+# wait_painted ID SECONDS: waits until the window shows a drawn frame rather
+# than the blank of a window that is still loading.
+wait_painted() {
+  local deadline=$((SECONDS + $2)) stats mean deviation
   while [ $SECONDS -lt $deadline ]; do
-    id="$(xdotool search --onlyvisible --name '^Tessaline$' 2>/dev/null | head -n1)"
-    if [ -n "$id" ] && [ "$id" != "$old" ]; then
-      sleep 0.5
-      echo "$id"
-      return 0
+    if stats="$(screen_stats "$1")"; then
+      read -r mean deviation <<<"$stats"
+      at_least "$deviation" 0.04 && return 0
     fi
-    demo_running || return 1
-    sleep 0.1
+    sleep 0.5
   done
   return 1
 }
