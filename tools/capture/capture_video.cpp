@@ -1,4 +1,8 @@
 // --out: the show rendered frame by frame into a video with its soundtrack.
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdio>
 #include <vector>
 
@@ -9,8 +13,23 @@
 #include "tools/capture/video_encoder.h"
 
 namespace {
+
 const char* const kSoundtrackPath = "data/soul.mp3";
+
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
 }
+
+double OwnCpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+}  // namespace
 
 int RunVideoCapture(const CaptureOptions& options, const ShowSchedule& schedule) {
   const int64_t frames = CaptureFrameLimit(options, schedule);
@@ -32,6 +51,9 @@ int RunVideoCapture(const CaptureOptions& options, const ShowSchedule& schedule)
   }
 
   StartProgress("Capturing", frames);
+  const double cpuAtStart = OwnCpuSeconds();
+  double drawSeconds = 0.0;
+  double readSeconds = 0.0;
   std::vector<uint8_t> rgba;
   bool endedEarly = false;
   for (int64_t frame = 1; frame <= frames; ++frame) {
@@ -40,11 +62,17 @@ int RunVideoCapture(const CaptureOptions& options, const ShowSchedule& schedule)
       StopShow();
       return CaptureError(kExitInterrupted, "interrupted; no video written");
     }
+    const auto drawStart = Clock::now();
     if (!DrawNextShowFrame()) {
       endedEarly = true;
       break;
     }
+    // Drawing is queued by llvmpipe and finished by the read-back, so the
+    // read-back time includes the rasterising of the frame.
+    const auto readStart = Clock::now();
+    drawSeconds += std::chrono::duration<double>(readStart - drawStart).count();
     ReadFramebufferRgba(options.RenderWidth(), options.RenderHeight(), &rgba);
+    readSeconds += SecondsSince(readStart);
     if (!SubmitVideoFrame(&rgba)) break;  // the reason comes from FinishVideoEncoder
     UpdateProgress(frame, ShowSlot());
   }
@@ -76,5 +104,13 @@ int RunVideoCapture(const CaptureOptions& options, const ShowSchedule& schedule)
                 FormatDuration(FrameSeconds(drawn, options.fps)).c_str(),
                 FormatDuration(elapsed).c_str(), elapsed > 0 ? drawn / elapsed : 0.0);
   FinishProgress(summary);
+  // Where the time went, for the demo maker at a terminal; logs get only the summary.
+  if (isatty(STDERR_FILENO)) {
+    std::fprintf(stderr,
+                 "  time: drawing %.1f s, read-back %.1f s, waiting for the writer %.1f s; "
+                 "writer: converting %.1f s, pipe %.1f s; CPU: capture %.1f s, ffmpeg %.1f s\n",
+                 drawSeconds, readSeconds, VideoRenderWaitSeconds(), VideoConvertSeconds(),
+                 VideoPipeWaitSeconds(), OwnCpuSeconds() - cpuAtStart, VideoEncoderCpuSeconds());
+  }
   return 0;
 }

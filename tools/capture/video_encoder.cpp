@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -43,6 +44,8 @@ bool writeFailed = false;
 std::string writeError;
 double renderWaitSeconds = 0.0;
 double pipeWaitSeconds = 0.0;
+double convertSeconds = 0.0;
+double encoderCpuSeconds = 0.0;
 
 double SecondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -80,7 +83,9 @@ void WriterLoop() {
     // After a failure frames are still taken off the queue, so that the
     // render thread never waits on a writer that has stopped.
     if (!failed) {
+      const auto convertStart = std::chrono::steady_clock::now();
       ConvertFrameToRgb(frame.data(), settings.renderWidth, settings.renderHeight, k, rgb.data());
+      convertSeconds += SecondsSince(convertStart);
       const auto start = std::chrono::steady_clock::now();
       failed = !WriteAll(pipeFd, rgb.data(), rgb.size());
       failure = errno;
@@ -119,11 +124,20 @@ void StopWriter() {
   if (writer.joinable()) writer.join();
 }
 
+double ChildrenCpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_CHILDREN, &usage);
+  return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
 // Waits for ffmpeg; its exit status, or -1 if it died of a signal.
 int WaitForEncoder() {
   int status = 0;
+  const double cpuBefore = ChildrenCpuSeconds();
   while (waitpid(encoderPid, &status, 0) < 0 && errno == EINTR) {
   }
+  encoderCpuSeconds = ChildrenCpuSeconds() - cpuBefore;
   encoderPid = -1;
   if (WIFEXITED(status)) return WEXITSTATUS(status);
   return -1;
@@ -188,7 +202,7 @@ bool OpenVideoEncoder(const VideoSettings& s, std::string* error) {
   closing = false;
   writeFailed = false;
   writeError.clear();
-  renderWaitSeconds = pipeWaitSeconds = 0.0;
+  renderWaitSeconds = pipeWaitSeconds = convertSeconds = encoderCpuSeconds = 0.0;
 
   // Claim the temporary name now: an unwritable folder is reported before
   // any frame is drawn.
@@ -297,3 +311,5 @@ void AbortVideoEncoder() {
 
 double VideoRenderWaitSeconds() { return renderWaitSeconds; }
 double VideoPipeWaitSeconds() { return pipeWaitSeconds; }
+double VideoConvertSeconds() { return convertSeconds; }
+double VideoEncoderCpuSeconds() { return encoderCpuSeconds; }

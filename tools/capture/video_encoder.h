@@ -43,7 +43,10 @@ bool FinishVideoEncoder(std::string* error);
 // Stops ffmpeg at once and removes the partial file (interrupt, other errors).
 void AbortVideoEncoder();
 
-// How long the render thread waited for the writer, and the writer for the
-// pipe, in seconds (for the summary).
+// Where the time went, in seconds, for the summary: the render thread waiting
+// for the writer, the writer converting frames and waiting on the pipe, and
+// the CPU time ffmpeg used (known once it has finished).
 double VideoRenderWaitSeconds();
+double VideoConvertSeconds();
 double VideoPipeWaitSeconds();
+double VideoEncoderCpuSeconds();
