@@ -168,7 +168,8 @@ TEST(CaptureVideoCommand, FramesOnThePipeAndSoundtrackCutToLength) {
   };
   EXPECT_EQ(args.front(), "ffmpeg");
   EXPECT_EQ(after("-video_size"), "800x600");  // the averaged-down size
-  EXPECT_EQ(after("-pixel_format"), "rgb24");
+  EXPECT_EQ(after("-pixel_format"), "yuv420p");
+  EXPECT_EQ(after("-colorspace"), "smpte170m");
   EXPECT_EQ(after("-framerate"), "60000/1001");
   EXPECT_EQ(after("-t"), "2.500000");
   EXPECT_EQ(after("-c:v"), "libx264");

@@ -99,6 +99,24 @@ TEST(CapturePictures, SupersampleAveragesEachBlockAndFlips) {
   EXPECT_EQ(one[0], 1);
 }
 
+TEST(CapturePictures, YuvPlanesHoldStudioSwingBt601) {
+  // A 4 x 2 picture: black, white, red, blue on top; the bottom row repeats
+  // it, so each 2 x 2 chroma block is (black, white) or (red, blue) twice.
+  const uint8_t rgb[] = {0,   0,   0,   255, 255, 255, 255, 0, 0, 0, 0, 255,
+                         0,   0,   0,   255, 255, 255, 255, 0, 0, 0, 0, 255};
+  uint8_t yuv[4 * 2 * 3 / 2] = {};
+  ConvertRgbToYuv420(rgb, 4, 2, yuv);
+  // Luma: black 16, white 235, red 82, blue 41.
+  const uint8_t expectedY[] = {16, 235, 82, 41, 16, 235, 82, 41};
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(yuv[i], expectedY[i]) << "Y " << i;
+  // Chroma of grey (the black-white mean) is neutral; red and blue's mean
+  // (128, 0, 128) is purple: U and V both above neutral.
+  EXPECT_EQ(yuv[8], 128);   // U of block 0
+  EXPECT_EQ(yuv[10], 128);  // V of block 0
+  EXPECT_EQ(yuv[9], 165);   // U of block 1: ((-38*128 + 112*128 + 128) >> 8) + 128
+  EXPECT_EQ(yuv[11], 175);  // V of block 1: ((112*128 - 18*128 + 128) >> 8) + 128
+}
+
 TEST(CapturePictures, ShrinkAveragesAreasAndKeepsFlatColours) {
   RgbImage source{5, 3, std::vector<uint8_t>(5 * 3 * 3, 0)};
   for (int y = 0; y < 3; ++y) {

@@ -21,6 +21,17 @@ audio="$(probe clip.mp4 a:0 duration)"
 awk -v d="$audio" 'BEGIN { exit !(d > 2.9 && d < 3.1) }' || fail "audio lasts $audio s, not 3"
 no_partial_files "$show"
 
+# The video shows the very frames the stills show, the right way up and in
+# the right colours: frame 30 (2.5 s at 12 fps) is the video's frame 29.
+run 0 --png compare --at 2.5 --fps 12
+ffmpeg -hide_banner -loglevel error -nostdin -y -i clip.mp4 -vf "select=eq(n\,29)" \
+  -frames:v 1 compare/video.png
+psnr="$(ffmpeg -hide_banner -nostdin -i compare/video.png -i compare/still_2.5s.png \
+  -lavfi psnr -f null - 2>&1 | sed -n 's/.*average:\([0-9.inf]*\).*/\1/p')"
+[ -n "$psnr" ] || fail "no PSNR between the still and the video frame"
+[ "$psnr" = "inf" ] || awk -v p="$psnr" 'BEGIN { exit !(p > 30) }' ||
+  fail "the video's frame 29 is not the still at 2.5 s (PSNR $psnr dB)"
+
 # A 59.94 fps rate, another size and supersampling: one second is 59 frames.
 run 0 --out ntsc.mov --fps 60000/1001 --to 1 --size 320x240 --supersample 2
 [ "$(ffprobe -v error -count_frames -select_streams v:0 -show_entries stream=nb_read_frames \

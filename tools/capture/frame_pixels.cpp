@@ -54,6 +54,33 @@ void ConvertFrameToRgb(const uint8_t* rgba, int renderWidth, int renderHeight, i
   }
 }
 
+void ConvertRgbToYuv420(const uint8_t* rgb, int width, int height, uint8_t* yuvOut) {
+  // Integer BT.601 studio-swing coefficients (scaled by 256), rounded.
+  uint8_t* yPlane = yuvOut;
+  uint8_t* uPlane = yPlane + static_cast<size_t>(width) * height;
+  uint8_t* vPlane = uPlane + static_cast<size_t>(width / 2) * (height / 2);
+  const size_t count = static_cast<size_t>(width) * height;
+  for (size_t i = 0; i < count; ++i) {
+    const int r = rgb[i * 3], g = rgb[i * 3 + 1], b = rgb[i * 3 + 2];
+    yPlane[i] = static_cast<uint8_t>(((66 * r + 129 * g + 25 * b + 128) >> 8) + 16);
+  }
+  const size_t row = static_cast<size_t>(width) * 3;
+  for (int y = 0; y < height / 2; ++y) {
+    const uint8_t* top = rgb + static_cast<size_t>(2 * y) * row;
+    const uint8_t* bottom = top + row;
+    for (int x = 0; x < width / 2; ++x) {
+      const uint8_t* a = top + x * 6;
+      const uint8_t* c = bottom + x * 6;
+      const int r = (a[0] + a[3] + c[0] + c[3] + 2) >> 2;
+      const int g = (a[1] + a[4] + c[1] + c[4] + 2) >> 2;
+      const int b = (a[2] + a[5] + c[2] + c[5] + 2) >> 2;
+      const size_t i = static_cast<size_t>(y) * (width / 2) + x;
+      uPlane[i] = static_cast<uint8_t>(((-38 * r - 74 * g + 112 * b + 128) >> 8) + 128);
+      vPlane[i] = static_cast<uint8_t>(((112 * r - 94 * g - 18 * b + 128) >> 8) + 128);
+    }
+  }
+}
+
 RgbImage ShrinkImage(const RgbImage& source, int width, int height) {
   // Each output pixel averages the source area it covers, weighting the
   // partly covered source pixels at its edges by their covered fraction.

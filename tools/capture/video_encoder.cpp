@@ -66,8 +66,10 @@ bool WriteAll(int fd, const uint8_t* data, size_t size) {
 
 void WriterLoop() {
   const int k = settings.supersample;
-  std::vector<uint8_t> rgb(static_cast<size_t>(settings.renderWidth / k) *
-                           (settings.renderHeight / k) * 3);
+  const int width = settings.renderWidth / k;
+  const int height = settings.renderHeight / k;
+  std::vector<uint8_t> rgb(static_cast<size_t>(width) * height * 3);
+  std::vector<uint8_t> yuv(static_cast<size_t>(width) * height * 3 / 2);
   for (;;) {
     std::vector<uint8_t> frame;
     bool failed = false;
@@ -85,9 +87,10 @@ void WriterLoop() {
     if (!failed) {
       const auto convertStart = std::chrono::steady_clock::now();
       ConvertFrameToRgb(frame.data(), settings.renderWidth, settings.renderHeight, k, rgb.data());
+      ConvertRgbToYuv420(rgb.data(), width, height, yuv.data());
       convertSeconds += SecondsSince(convertStart);
       const auto start = std::chrono::steady_clock::now();
-      failed = !WriteAll(pipeFd, rgb.data(), rgb.size());
+      failed = !WriteAll(pipeFd, yuv.data(), yuv.size());
       failure = errno;
       pipeWaitSeconds += SecondsSince(start);
     }
@@ -178,8 +181,10 @@ std::vector<std::string> VideoEncoderCommand(const VideoSettings& s,
   const std::string container = VideoContainerFor(s.outputPath);
   std::vector<std::string> args = {
       "ffmpeg", "-hide_banner", "-nostdin", "-loglevel", "error", "-y",
-      // The frames: raw RGB on standard input at the capture's exact rate.
-      "-f", "rawvideo", "-pixel_format", "rgb24",
+      // The frames: raw YUV 4:2:0 on standard input at the capture's exact
+      // rate, converted by the writer thread (half the bytes of RGB on the
+      // pipe, and no conversion left for ffmpeg).
+      "-f", "rawvideo", "-pixel_format", "yuv420p",
       "-video_size", std::to_string(width) + "x" + std::to_string(height),
       "-framerate", s.fps.Text(), "-i", "pipe:0",
       // The soundtrack from its start, cut at the video's length.
@@ -188,6 +193,10 @@ std::vector<std::string> VideoEncoderCommand(const VideoSettings& s,
       // x264's veryfast preset keeps the encoder behind the renderer on two
       // cores; CRF 18 keeps the scenes' fine lines and dots.
       "-c:v", "libx264", "-preset", "veryfast", "-crf", "18", "-pix_fmt", "yuv420p",
+      // Say which colours the samples mean, so players do not guess BT.709
+      // for the larger sizes.
+      "-colorspace", "smpte170m", "-color_primaries", "smpte170m", "-color_trc", "smpte170m",
+      "-color_range", "tv",
       "-c:a", "aac", "-b:a", "192k"};
   if (container == "mp4" || container == "mov") {
     args.insert(args.end(), {"-movflags", "+faststart"});

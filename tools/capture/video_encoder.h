@@ -1,5 +1,5 @@
 // The video file: an ffmpeg process (Debian's ffmpeg program) that reads raw
-// RGB frames on a pipe, encodes them with libx264, muxes the soundtrack in as
+// YUV 4:2:0 frames on a pipe, encodes them with libx264, muxes the soundtrack in as
 // AAC and writes under a temporary name that becomes the final name only
 // when ffmpeg has finished cleanly. A writer thread converts and feeds the
 // frames, so rendering the next frame overlaps the pipe and the encoder.
