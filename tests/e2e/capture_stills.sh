@@ -52,7 +52,7 @@ if grep -q "^    3 " "$scratch/out"; then fail "bench went past --to"; fi
 
 # On a terminal the progress bar appears once the run lasts a moment.
 start=$(date +%s)
-script -qec "'$tool' --png tty --at 120 --fps 30 --size 160x120" "$scratch/tty" >/dev/null ||
+script -qec "'$tool' --png tty --at 60 --fps 30 --size 160x120" "$scratch/tty" >/dev/null ||
   fail "capture under a terminal failed"
 elapsed=$(( $(date +%s) - start ))
 expect_in "$scratch/tty" "Wrote 1 still(s)"
