@@ -190,9 +190,11 @@ std::vector<std::string> VideoEncoderCommand(const VideoSettings& s,
       // The soundtrack from its start, cut at the video's length.
       "-t", FormatSeconds(s.audioSeconds), "-i", s.audioPath,
       "-map", "0:v:0", "-map", "1:a:0",
-      // x264's veryfast preset keeps the encoder behind the renderer on two
-      // cores; CRF 18 keeps the scenes' fine lines and dots.
-      "-c:v", "libx264", "-preset", "veryfast", "-crf", "18", "-pix_fmt", "yuv420p",
+      // The renderer needs most of both cores (about 22 ms of CPU a frame);
+      // x264's ultrafast preset takes a quarter of the CPU of veryfast on
+      // these scenes, at about twice the file size. CRF 21 keeps the fine
+      // lines and dots.
+      "-c:v", "libx264", "-preset", "ultrafast", "-crf", "21", "-pix_fmt", "yuv420p",
       // Say which colours the samples mean, so players do not guess BT.709
       // for the larger sizes.
       "-colorspace", "smpte170m", "-color_primaries", "smpte170m", "-color_trc", "smpte170m",
