@@ -5,7 +5,7 @@
 // Layout as read (18-byte header, little-endian):
 //   0 image-ID length (must be 0)   1 colour-map type (must be 0)
 //   2 image type (must be 2: uncompressed true colour)
-//   3..11 colour-map specification and origin (not used)
+//   3..11 colour-map fields and image origin (not used)
 //   12 width (u16)   14 height (u16)   16 pixel depth (24 or 32)
 //   17 image descriptor (not used: rows stay in file order)
 // Pixel data follows at offset 18, BGR or BGRA; the decoder returns RGB or
