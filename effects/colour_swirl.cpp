@@ -16,8 +16,9 @@
 
 void DrawColourSwirl() {
   const float t = sceneTimeline.sceneTime;
-  const double sinT = std::sin(t);
-  const double cosT = std::cos(t);
+  // Double-precision sines of the float time; rounded to float only where GL takes them.
+  const double sinT = std::sin(static_cast<double>(t));
+  const double cosT = std::cos(static_cast<double>(t));
 
   glPushMatrix();
   glTranslatef(0.0f, 0.0f, -1.9f);

@@ -99,7 +99,8 @@ void DrawSpinningMeshes() {
     // Angle and axis both scale with t: at t = 0 no turn at all.
     RotateAboutAxis(t / 5.0f, t / 5.0f, 0.0f, 0.0f);
     glScalef(0.2f, 0.2f, 0.2f);
-    glScalef(static_cast<float>(std::sin(t)), static_cast<float>(std::cos(t)), 2.0f);
+    glScalef(static_cast<float>(std::sin(static_cast<double>(t))),
+             static_cast<float>(std::cos(static_cast<double>(t))), 2.0f);
     glBindTexture(GL_TEXTURE_2D, marmorTexture.textureName);
     glCallList(meshList5);
     glPopMatrix();

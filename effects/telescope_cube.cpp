@@ -74,7 +74,7 @@ static void DrawFace(float side, const float steps[5], void (*ring)(int, float),
 }
 
 void TelescopeSteps(float sway, float steps[5]) {
-  const float u = static_cast<float>(std::sin(sway) + 1.0);
+  const float u = static_cast<float>(std::sin(static_cast<double>(sway)) + 1.0);  // double sine, rounded once
   const float d2 = u + u;
   steps[0] = 0.0f;
   steps[1] = u;

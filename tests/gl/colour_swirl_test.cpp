@@ -2,6 +2,7 @@
 // stretched over the quad.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <vector>
 
@@ -85,5 +86,50 @@ TEST(ColourSwirl, LeavesModelviewCurrentTextureMatrixIdentityAndItsTexture) {
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
   glDeleteTextures(1, &colorsTexture.textureName);
   colorsTexture.textureName = 0;
+  sceneTimeline = {};
+}
+
+// The sines, cosines and tangent are the double-precision ones of the scene
+// time, rounded to float only where GL takes them: the texture matrix and the
+// coordinates match, value for value, those of the formulas computed here.
+TEST(ColourSwirl, TextureMatrixAndCoordinatesFollowTheDoublePrecisionFormulas) {
+  effecttest::ResetGlState();
+  const auto reference = [](double t) {
+    const double s = std::sin(t);
+    const double c = std::cos(t);
+    glPushMatrix();
+    glTranslatef(0.0f, 0.0f, -1.9f);
+    glMatrixMode(GL_TEXTURE);
+    glLoadIdentity();
+    glTranslatef(static_cast<float>(t / 8), 0.0f, 0.0f);
+    glScalef(static_cast<float>(s), static_cast<float>(c), static_cast<float>(std::sin(c)));
+    glRotatef(static_cast<float>(std::tan(std::sin(t / 10))), static_cast<float>(std::cos(t / 20)),
+              0.0f, 0.0f);
+    glMatrixMode(GL_MODELVIEW);
+    glBegin(GL_QUADS);
+    glTexCoord2f(0.0f, static_cast<float>(s + 1));
+    glVertex3f(-1.0f, 1.0f, 0.0f);
+    glTexCoord2f(static_cast<float>(s), static_cast<float>(-std::sin(c)));
+    glVertex3f(-1.0f, -1.0f, 0.0f);
+    glTexCoord2f(static_cast<float>(1 - s), 0.0f);
+    glVertex3f(1.0f, -1.0f, 0.0f);
+    glTexCoord2f(1.0f, static_cast<float>(c + 1));
+    glVertex3f(1.0f, 1.0f, 0.0f);
+    glEnd();
+    glPopMatrix();
+    glMatrixMode(GL_TEXTURE);
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+  };
+  int differing = 0;
+  for (int step = 1; step <= 270; ++step) {
+    const float t = step * 0.1f + 0.013f;
+    sceneTimeline.sceneTime = t;
+    const auto drawn = effecttest::Feedback(DrawColourSwirl);
+    const auto expected = effecttest::Feedback([&] { reference(t); });
+    ASSERT_FALSE(expected.empty());
+    if (drawn != expected) ++differing;
+  }
+  EXPECT_EQ(differing, 0) << "of 270 scene times";
   sceneTimeline = {};
 }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "app/resize_scene.h"
@@ -82,6 +83,19 @@ inline bool SameMatrix(const std::array<float, 16>& a, const std::array<float, 1
     if (a[i] - b[i] > tolerance || b[i] - a[i] > tolerance) return false;
   }
   return true;
+}
+
+// Everything a drawing sends down the pipeline, as GL's feedback values
+// (window positions, colours and texture coordinates after the matrices):
+// two call sequences whose feedback matches issued the same geometry.
+inline std::vector<float> Feedback(const std::function<void()>& draw) {
+  std::vector<float> buffer(1 << 20);
+  glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), GL_3D_COLOR_TEXTURE, buffer.data());
+  glRenderMode(GL_FEEDBACK);
+  draw();
+  const GLint used = glRenderMode(GL_RENDER);
+  buffer.resize(used > 0 ? used : 0);
+  return buffer;
 }
 
 }  // namespace effecttest

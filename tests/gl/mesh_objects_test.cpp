@@ -258,3 +258,30 @@ TEST_F(MeshObjects, SpinningMeshesAreFlatAtTimeZeroAndChangeOnlyTheTexture) {
   }
   glDeleteTextures(1, &marmorTexture.textureName);
 }
+
+// The breathing scale is (sin T, cos T, 2) of the double-precision sine and
+// cosine: every vertex of the five copies lands where the formulas put it.
+TEST_F(MeshObjects, SpinningMeshesScaleByTheDoublePrecisionSineAndCosine) {
+  BuildAllLists();
+  const auto reference = [](double t) {
+    for (int i = 0; i < 5; ++i) {
+      glPushMatrix();
+      glTranslatef(0.3f, static_cast<float>(0.25 - i / 10.0), -1.0f);
+      glRotatef(static_cast<float>(t / 5), static_cast<float>(t / 5), 0.0f, 0.0f);
+      glScalef(0.2f, 0.2f, 0.2f);
+      glScalef(static_cast<float>(std::sin(t)), static_cast<float>(std::cos(t)), 2.0f);
+      glCallList(meshList5);
+      glPopMatrix();
+    }
+  };
+  int differing = 0;
+  for (int step = 1; step <= 60; ++step) {
+    const float t = step * 0.45f + 0.017f;
+    sceneTimeline.sceneTime = t;
+    const auto drawn = effecttest::Feedback(DrawSpinningMeshes);
+    const auto expected = effecttest::Feedback([&] { reference(t); });
+    ASSERT_FALSE(expected.empty());
+    if (drawn != expected) ++differing;
+  }
+  EXPECT_EQ(differing, 0) << "of 60 scene times";
+}

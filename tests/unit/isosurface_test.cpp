@@ -2,6 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
 #include <numbers>
 #include <map>
 #include <set>
@@ -55,15 +60,48 @@ TEST(IsoTables, EdgeDirectionsRunFromFirstToSecondCorner) {
   }
 }
 
-TEST(IsoTables, TriangleTableHasTheKnownRowsAndEightHundredTwentyTriangles) {
+// The whole table, entry for entry, against the copy kept beside the tests
+// (written out in another layout), and against a checksum of its 4096 entries
+// so that an edit to both copies still shows.
+TEST(IsoTables, TriangleTableIsTheClassicTableEntryForEntry) {
+  std::ifstream file(TESSALINE_SOURCE_DIR "/tests/unit/data/marching_cubes_triangles.txt");
+  ASSERT_TRUE(file) << "missing tests/unit/data/marching_cubes_triangles.txt";
+  int rows = 0;
+  for (std::string line; std::getline(file, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    const auto colon = line.find(':');
+    ASSERT_NE(colon, std::string::npos) << line;
+    const int mask = std::stoi(line.substr(0, colon));
+    ASSERT_EQ(mask, rows) << "rows out of order";
+    std::vector<int> expected;
+    std::istringstream entries(line.substr(colon + 1));
+    for (std::string word; entries >> word;) {
+      if (word != "|") expected.push_back(std::stoi(word));
+    }
+    ASSERT_EQ(expected.size() % 3, 0u) << "row " << mask;
+    for (int n = 0; n < 16; ++n) {
+      const int want = n < static_cast<int>(expected.size()) ? expected[n] : -1;
+      EXPECT_EQ(isoTriangleTable[mask][n], want) << "row " << mask << " entry " << n;
+    }
+    ++rows;
+  }
+  EXPECT_EQ(rows, 256);
+
+  uint64_t hash = 0xcbf29ce484222325ull;  // FNV-1a over the entries as little-endian int32
+  for (const auto& row : isoTriangleTable) {
+    for (const int32_t entry : row) {
+      const auto bits = static_cast<uint32_t>(entry);
+      for (int byte = 0; byte < 4; ++byte) {
+        hash = (hash ^ ((bits >> (8 * byte)) & 0xFF)) * 0x100000001b3ull;
+      }
+    }
+  }
+  EXPECT_EQ(hash, 0x096bc05b73c4b36bull);
+
+  // The rows quoted wherever the table is described.
   const std::map<int, std::vector<int>> known = {
-      {0, {}},
-      {1, {0, 8, 3}},
-      {2, {0, 1, 9}},
-      {3, {1, 8, 3, 9, 8, 1}},
-      {4, {1, 2, 10}},
-      {254, {0, 3, 8}},
-      {255, {}},
+      {0, {}}, {1, {0, 8, 3}}, {2, {0, 1, 9}}, {3, {1, 8, 3, 9, 8, 1}}, {4, {1, 2, 10}},
+      {6, {9, 2, 10, 0, 2, 9}}, {7, {2, 8, 3, 2, 10, 8, 10, 9, 8}}, {254, {0, 3, 8}}, {255, {}},
   };
   for (const auto& [mask, entries] : known) {
     for (int n = 0; n < 16; ++n) {

@@ -26,7 +26,7 @@ TEST(TelescopeSteps, SumsAreRoundedAsSinglePrecisionDoublings) {
   // d2 = u + u, d3 = u + d2, d4 = d2 + d2, each a float sum of the float u.
   float steps[5];
   TelescopeSteps(0.3f, steps);
-  const float u = static_cast<float>(std::sin(0.3f) + 1.0);
+  const float u = static_cast<float>(std::sin(static_cast<double>(0.3f)) + 1.0);
   EXPECT_EQ(steps[1], u);
   EXPECT_EQ(steps[2], u + u);
   EXPECT_EQ(steps[3], u + (u + u));
@@ -35,4 +35,15 @@ TEST(TelescopeSteps, SumsAreRoundedAsSinglePrecisionDoublings) {
   // two units outside the opposite face.
   TelescopeSteps(0.0f, steps);
   EXPECT_EQ(steps[4] - 1.0f, 3.0f);
+}
+
+// u is the double-precision sine of the float angle plus one, then rounded:
+// the float sine would be off by an ulp at many angles.
+TEST(TelescopeSteps, SwayIsTheDoublePrecisionSineRoundedOnce) {
+  for (int i = -3000; i <= 3000; ++i) {
+    const float sway = i * 0.001f;
+    float steps[5];
+    TelescopeSteps(sway, steps);
+    ASSERT_EQ(steps[1], static_cast<float>(std::sin(static_cast<double>(sway)) + 1.0)) << sway;
+  }
 }
