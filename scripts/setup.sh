@@ -7,9 +7,9 @@ packages=(
   build-essential cmake pkg-config g++ clang libclang-rt-14-dev valgrind
   libsdl2-dev libsdl2-mixer-dev libmpg123-dev libmp3lame-dev
   libgl-dev libglu1-mesa-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
-  libminizip-dev zlib1g-dev libpng-dev libfreetype-dev fonts-dejavu-core
+  libminizip-dev zlib1g-dev libpng-dev libfreetype-dev fonts-dejavu-core fonts-dejavu-extra
   libgtest-dev libgmock-dev libbenchmark-dev
-  ffmpeg xvfb xfonts-base xdotool x11-utils imagemagick libx11-dev
+  ffmpeg xvfb xfonts-base xdotool x11-utils imagemagick libx11-dev procps
 )
 
 missing=()

@@ -12,10 +12,18 @@
 namespace {
 
 const char* kFontDir = "/usr/share/fonts/truetype/dejavu/";
-const char* kFontFiles[] = {"DejaVuSerif.ttf",          "DejaVuSerif-Bold.ttf",          "DejaVuSerif-Italic.ttf",
-                            "DejaVuSans.ttf",           "DejaVuSans-Bold.ttf",           "DejaVuSans-ExtraLight.ttf",
-                            "DejaVuSansCondensed.ttf",  "DejaVuSansCondensed-Bold.ttf",  "DejaVuSansMono.ttf",
-                            "DejaVuSansMono-Bold.ttf"};
+// Debian splits DejaVu in two: the book faces are in fonts-dejavu-core, the
+// italic, extra-light and condensed ones in fonts-dejavu-extra.
+struct FontFile {
+  const char* name;
+  const char* package;
+};
+const FontFile kFontFiles[] = {
+    {"DejaVuSerif.ttf", "fonts-dejavu-core"},           {"DejaVuSerif-Bold.ttf", "fonts-dejavu-core"},
+    {"DejaVuSerif-Italic.ttf", "fonts-dejavu-extra"},   {"DejaVuSans.ttf", "fonts-dejavu-core"},
+    {"DejaVuSans-Bold.ttf", "fonts-dejavu-core"},       {"DejaVuSans-ExtraLight.ttf", "fonts-dejavu-extra"},
+    {"DejaVuSansCondensed.ttf", "fonts-dejavu-extra"},  {"DejaVuSansCondensed-Bold.ttf", "fonts-dejavu-extra"},
+    {"DejaVuSansMono.ttf", "fonts-dejavu-core"},        {"DejaVuSansMono-Bold.ttf", "fonts-dejavu-core"}};
 constexpr int kFaceCount = int(sizeof(kFontFiles) / sizeof(kFontFiles[0]));
 
 FT_Library library = nullptr;
@@ -71,9 +79,9 @@ bool InitFonts() {
     return false;
   }
   for (int i = 0; i < kFaceCount; ++i) {
-    const std::string path = std::string(kFontDir) + kFontFiles[i];
+    const std::string path = std::string(kFontDir) + kFontFiles[i].name;
     if (FT_New_Face(library, path.c_str(), 0, &faces[i]) != 0) {
-      std::fprintf(stderr, "imagegen: cannot open font %s (install fonts-dejavu-core)\n", path.c_str());
+      std::fprintf(stderr, "imagegen: cannot open font %s (install %s)\n", path.c_str(), kFontFiles[i].package);
       return false;
     }
   }
