@@ -2,11 +2,11 @@
 #include "app/demo_main.h"
 
 #include "app/demo_window.h"
-#include "app/frame_clock.h"
+#include "show_state/frame_clock.h"
 #include "app/key_state.h"
 #include "app/show_frame.h"
 #include "app/window_procedure.h"
-#include "overlays/mesh_lists.h"
+#include "show_state/mesh_lists.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
 #include "platform/music.h"

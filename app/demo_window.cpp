@@ -6,7 +6,7 @@
 #include "app/resize_scene.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
-#include "resources/startup_loading.h"
+#include "sequencer/startup_loading.h"
 
 DemoWindow demoWindow;
 

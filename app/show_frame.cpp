@@ -1,8 +1,8 @@
 // One frame of the show; see show_frame.h.
 #include "app/show_frame.h"
 
-#include "app/frame_clock.h"
-#include "app/slow_angles.h"
+#include "show_state/frame_clock.h"
+#include "show_state/slow_angles.h"
 #include "platform/clock.h"
 #include "sequencer/timeline_frame.h"
 

@@ -19,14 +19,14 @@
 
 
 #include "app/demo_window.h"
-#include "app/frame_clock.h"
+#include "show_state/frame_clock.h"
 #include "app/show_frame.h"
 #include "platform/clock.h"
 #include "platform/music.h"
 #include "platform/offscreen_context.h"
 #include "platform/process_end.h"
 #include "platform/window.h"
-#include "sequencer/scene_timeline.h"
+#include "show_state/scene_timeline.h"
 
 namespace {
 

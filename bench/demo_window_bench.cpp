@@ -21,12 +21,12 @@
 
 #include "app/demo_main.h"
 #include "app/demo_window.h"
-#include "app/frame_clock.h"
+#include "show_state/frame_clock.h"
 #include "app/key_state.h"
 #include "platform/clock.h"
 #include "platform/music.h"
 #include "platform/process_end.h"
-#include "sequencer/scene_timeline.h"
+#include "show_state/scene_timeline.h"
 
 namespace {
 

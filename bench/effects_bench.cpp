@@ -26,9 +26,9 @@
 #include <thread>
 #include <vector>
 
-#include "app/frame_clock.h"
+#include "show_state/frame_clock.h"
 #include "app/resize_scene.h"
-#include "app/slow_angles.h"
+#include "show_state/slow_angles.h"
 #include "effects/colour_swirl.h"
 #include "effects/cube_lattice.h"
 #include "effects/lights_fog.h"
@@ -40,11 +40,11 @@
 #include "effects/wavy_column.h"
 #include "effects/wobble_tunnel.h"
 #include "overlays/embedded_meshes.h"
-#include "overlays/mesh_lists.h"
+#include "show_state/mesh_lists.h"
 #include "platform/offscreen_context.h"
 #include "resources/data_archive.h"
-#include "resources/scene_textures.h"
-#include "sequencer/scene_timeline.h"
+#include "show_state/scene_textures.h"
+#include "show_state/scene_timeline.h"
 
 static void LoadImage(TgaTexture& texture, const char* name) {
   MemoryFile file = dataArchive.ReadResource(name);

@@ -31,8 +31,8 @@
 #include "overlays/isosurface.h"
 #include "overlays/textured_sphere.h"
 #include "platform/offscreen_context.h"
-#include "resources/scene_textures.h"
-#include "sequencer/scene_timeline.h"
+#include "show_state/scene_textures.h"
+#include "show_state/scene_timeline.h"
 
 namespace {
 

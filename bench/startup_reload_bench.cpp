@@ -16,7 +16,7 @@
 
 #include "app/resize_scene.h"
 #include "platform/offscreen_context.h"
-#include "resources/startup_loading.h"
+#include "sequencer/startup_loading.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <cmath>
 
 #include "effects/axis_rotation.h"
-#include "resources/scene_textures.h"
-#include "sequencer/scene_timeline.h"
+#include "show_state/scene_textures.h"
+#include "show_state/scene_timeline.h"
 
 void DrawColourSwirl() {
   const float t = sceneTimeline.sceneTime;

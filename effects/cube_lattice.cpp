@@ -11,8 +11,8 @@
 #include <GL/gl.h>
 
 #include "effects/axis_rotation.h"
-#include "resources/scene_textures.h"
-#include "sequencer/scene_timeline.h"
+#include "show_state/scene_textures.h"
+#include "show_state/scene_timeline.h"
 
 float latticeAngle = 0.0f;
 

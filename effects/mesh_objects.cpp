@@ -24,9 +24,9 @@
 
 #include "effects/axis_rotation.h"
 #include "effects/lights_fog.h"
-#include "overlays/mesh_lists.h"
-#include "resources/scene_textures.h"
-#include "sequencer/scene_timeline.h"
+#include "show_state/mesh_lists.h"
+#include "show_state/scene_textures.h"
+#include "show_state/scene_timeline.h"
 
 static void PlaceChromeMesh(float t) {
   glTranslatef(-0.4f, -0.2f, -1.8f);

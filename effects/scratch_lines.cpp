@@ -15,7 +15,7 @@
 
 #include <GL/gl.h>
 
-#include "effects/render_scale.h"
+#include "show_state/render_scale.h"
 #include "platform/random.h"
 
 static const int kLinePairs = 20;

@@ -13,7 +13,7 @@
 
 #include <cmath>
 
-#include "app/slow_angles.h"
+#include "show_state/slow_angles.h"
 #include "resources/data_archive.h"
 
 TgaTexture cubeTexture;

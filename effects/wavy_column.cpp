@@ -13,7 +13,7 @@
 
 #include <cmath>
 
-#include "sequencer/scene_timeline.h"
+#include "show_state/scene_timeline.h"
 
 float columnOffset[kColumnRings];
 float columnRadius[kColumnRings];

@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-#include "app/frame_clock.h"
+#include "show_state/frame_clock.h"
 
 float tunnelTex[kTunnelPoints][kTunnelPoints][2];
 float tunnelVerts[kTunnelPoints][kTunnelPoints][3];

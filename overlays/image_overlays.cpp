@@ -15,8 +15,8 @@
 // None of them enables GL_TEXTURE_2D; the start-up loading does.
 #include "overlays/image_overlays.h"
 
-#include "resources/scene_textures.h"
-#include "sequencer/scene_timeline.h"
+#include "show_state/scene_textures.h"
+#include "show_state/scene_timeline.h"
 
 namespace {
 

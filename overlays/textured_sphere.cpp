@@ -7,7 +7,7 @@
 // texture coordinates; the modelview unchanged and current.
 #include "overlays/textured_sphere.h"
 
-#include "sequencer/scene_timeline.h"
+#include "show_state/scene_timeline.h"
 
 // GLU quadrics belong to GLU, not to a GL context: made once before the window
 // exists and kept across window re-creations.

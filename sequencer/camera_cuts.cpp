@@ -4,7 +4,7 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
-#include "sequencer/scene_timeline.h"
+#include "show_state/scene_timeline.h"
 
 const CameraView cameraViews[kCameraViewCount + 1] = {
     {{0.0, 0.0, 0.0}, {0.0, 0.0, 0.0}},  // unused: views count from 1

@@ -2,8 +2,8 @@
 #include "sequencer/closing_fade.h"
 
 #include "overlays/image_overlays.h"
-#include "resources/scene_textures.h"
-#include "sequencer/scene_timeline.h"
+#include "show_state/scene_textures.h"
+#include "show_state/scene_timeline.h"
 
 void DrawClosingFade(float threshold) {
   // At z = -0.5 the quad covers the whole view.

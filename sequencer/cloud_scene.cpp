@@ -7,11 +7,11 @@
 #include "effects/lights_fog.h"
 #include "overlays/clouds.h"
 #include "overlays/image_overlays.h"
-#include "resources/scene_textures.h"
+#include "show_state/scene_textures.h"
 #include "sequencer/camera_cuts.h"
 #include "sequencer/closing_fade.h"
 #include "sequencer/scene_compositions.h"
-#include "sequencer/scene_timeline.h"
+#include "show_state/scene_timeline.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "effects/scratch_lines.h"
 #include "overlays/image_overlays.h"
 #include "resources/md2_animation.h"
-#include "resources/scene_models.h"
-#include "resources/scene_textures.h"
+#include "show_state/scene_models.h"
+#include "show_state/scene_textures.h"
 #include "sequencer/closing_fade.h"
 #include "sequencer/scene_compositions.h"
 

@@ -6,7 +6,7 @@
 #include "effects/cube_lattice.h"
 #include "effects/lights_fog.h"
 #include "overlays/image_overlays.h"
-#include "resources/scene_textures.h"
+#include "show_state/scene_textures.h"
 #include "sequencer/scene_compositions.h"
 
 void DrawLatticeScene() {

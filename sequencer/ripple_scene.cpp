@@ -4,7 +4,7 @@
 #include "effects/lights_fog.h"
 #include "overlays/isosurface.h"
 #include "overlays/textured_sphere.h"
-#include "resources/scene_textures.h"
+#include "show_state/scene_textures.h"
 #include "sequencer/closing_fade.h"
 #include "sequencer/scene_compositions.h"
 

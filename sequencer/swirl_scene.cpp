@@ -7,7 +7,7 @@
 #include "effects/lights_fog.h"
 #include "effects/mesh_objects.h"
 #include "overlays/image_overlays.h"
-#include "resources/scene_textures.h"
+#include "show_state/scene_textures.h"
 #include "sequencer/scene_compositions.h"
 
 void DrawSwirlScene() {

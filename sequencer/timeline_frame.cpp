@@ -3,12 +3,12 @@
 
 #include <GL/gl.h>
 
-#include "app/frame_clock.h"
-#include "overlays/mesh_lists.h"
+#include "show_state/frame_clock.h"
+#include "show_state/mesh_lists.h"
 #include "platform/music.h"
 #include "platform/process_end.h"
 #include "sequencer/compositions.h"
-#include "sequencer/scene_timeline.h"
+#include "show_state/scene_timeline.h"
 
 void DrawTimelineFrame(float delta) {
   platform::PlayMusicStream();

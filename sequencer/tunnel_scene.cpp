@@ -5,7 +5,7 @@
 
 #include "effects/wobble_tunnel.h"
 #include "overlays/image_overlays.h"
-#include "resources/scene_textures.h"
+#include "show_state/scene_textures.h"
 #include "sequencer/closing_fade.h"
 #include "sequencer/scene_compositions.h"
 

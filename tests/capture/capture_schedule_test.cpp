@@ -4,7 +4,7 @@
 
 #include "platform/process_end.h"
 #include "platform/random.h"
-#include "sequencer/scene_timeline.h"
+#include "show_state/scene_timeline.h"
 #include "tools/capture/show_runner.h"
 #include "tools/capture/show_schedule.h"
 

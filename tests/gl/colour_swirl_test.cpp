@@ -9,8 +9,8 @@
 #include "effect_gl_support.h"
 #include "effects/colour_swirl.h"
 #include "gl_test_support.h"
-#include "resources/scene_textures.h"
-#include "sequencer/scene_timeline.h"
+#include "show_state/scene_textures.h"
+#include "show_state/scene_timeline.h"
 
 namespace {
 

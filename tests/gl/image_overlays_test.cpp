@@ -8,8 +8,8 @@
 #include "overlay_gl_fixture.h"
 #include "overlays/image_overlays.h"
 #include "overlays/textured_sphere.h"
-#include "resources/scene_textures.h"
-#include "sequencer/scene_timeline.h"
+#include "show_state/scene_textures.h"
+#include "show_state/scene_timeline.h"
 
 using gltest::GetInt;
 using gltest::GetMatrix;

@@ -12,9 +12,9 @@
 #include "effects/mesh_objects.h"
 #include "gl_test_support.h"
 #include "overlays/embedded_meshes.h"
-#include "overlays/mesh_lists.h"
-#include "resources/scene_textures.h"
-#include "sequencer/scene_timeline.h"
+#include "show_state/mesh_lists.h"
+#include "show_state/scene_textures.h"
+#include "show_state/scene_timeline.h"
 
 namespace {
 

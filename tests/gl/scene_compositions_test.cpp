@@ -7,7 +7,7 @@
 #include "effects/telescope_cube.h"
 #include "gl_test_support.h"
 #include "overlays/clouds.h"
-#include "resources/scene_textures.h"
+#include "show_state/scene_textures.h"
 #include "scene_test_support.h"
 
 using scenetest::DrawCompositionAt;

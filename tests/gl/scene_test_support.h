@@ -15,9 +15,9 @@
 #include "app/resize_scene.h"
 #include "platform/offscreen_context.h"
 #include "platform/random.h"
-#include "resources/startup_loading.h"
+#include "sequencer/startup_loading.h"
 #include "sequencer/compositions.h"
-#include "sequencer/scene_timeline.h"
+#include "show_state/scene_timeline.h"
 
 namespace scenetest {
 

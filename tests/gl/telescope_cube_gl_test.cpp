@@ -3,7 +3,7 @@
 // generation off with its own texture bound.
 #include <gtest/gtest.h>
 
-#include "app/slow_angles.h"
+#include "show_state/slow_angles.h"
 #include "effect_gl_support.h"
 #include "effects/telescope_cube.h"
 #include "gl_test_support.h"

@@ -7,7 +7,7 @@
 #include "effect_gl_support.h"
 #include "effects/wavy_column.h"
 #include "gl_test_support.h"
-#include "sequencer/scene_timeline.h"
+#include "show_state/scene_timeline.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "app/frame_clock.h"
+#include "show_state/frame_clock.h"
 #include "effect_gl_support.h"
 #include "effects/lights_fog.h"
 #include "effects/wobble_tunnel.h"

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "app/frame_clock.h"
+#include "show_state/frame_clock.h"
 #include "platform/clock.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "sequencer/scene_timeline.h"
+#include "show_state/scene_timeline.h"
 
 namespace {
 

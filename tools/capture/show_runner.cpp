@@ -3,15 +3,15 @@
 
 #include <GL/gl.h>
 
-#include "app/frame_clock.h"
+#include "show_state/frame_clock.h"
 #include "app/resize_scene.h"
 #include "app/show_frame.h"
-#include "effects/render_scale.h"
+#include "show_state/render_scale.h"
 #include "platform/clock.h"
 #include "platform/offscreen_context.h"
 #include "platform/process_end.h"
-#include "resources/startup_loading.h"
-#include "sequencer/scene_timeline.h"
+#include "sequencer/startup_loading.h"
+#include "show_state/scene_timeline.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #pragma once
 #include <cstdint>
 
-#include "sequencer/scene_timeline.h"
+#include "show_state/scene_timeline.h"
 #include "tools/capture/show_time.h"
 
 constexpr int kShowSceneCount = kSceneSlotCount - 1;  // slot 15 ends the show

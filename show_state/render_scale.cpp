@@ -1,4 +1,4 @@
 // Render scale; see render_scale.h.
-#include "effects/render_scale.h"
+#include "show_state/render_scale.h"
 
 float renderPixelScale = 1.0f;

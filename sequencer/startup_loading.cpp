@@ -5,7 +5,7 @@
 // The order matters beyond what each step needs: InitParticleField,
 // InitShardField and InitDotFountain draw from the one shared random generator
 // in that order, and the shard layout and the fountain depend on it.
-#include "resources/startup_loading.h"
+#include "sequencer/startup_loading.h"
 
 #include <GL/gl.h>
 
@@ -15,12 +15,12 @@
 #include "overlays/clouds.h"
 #include "overlays/dot_fountain.h"
 #include "overlays/embedded_meshes.h"
-#include "overlays/mesh_lists.h"
+#include "show_state/mesh_lists.h"
 #include "resources/data_archive.h"
 #include "resources/md2_model.h"
-#include "resources/scene_models.h"
-#include "resources/scene_textures.h"
-#include "resources/startup_release.h"
+#include "show_state/scene_models.h"
+#include "show_state/scene_textures.h"
+#include "sequencer/startup_release.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The three scene models; see scene_models.h. Filled by the start-up loading.
-#include "resources/scene_models.h"
+#include "show_state/scene_models.h"
 
 Md2Model sceneModel3;
 Md2Model sceneModel4;

@@ -1,5 +1,5 @@
 // Frame clock, millisecond clock and tickPhase; see frame_clock.h.
-#include "app/frame_clock.h"
+#include "show_state/frame_clock.h"
 
 #include "platform/clock.h"
 

@@ -1,7 +1,7 @@
 // The two slow angles; see slow_angles.h.
-#include "app/slow_angles.h"
+#include "show_state/slow_angles.h"
 
-#include "sequencer/scene_timeline.h"
+#include "show_state/scene_timeline.h"
 
 float spinAngle = 0.0f;
 float swayAngle = 0.0f;

@@ -1,5 +1,5 @@
 // The scene textures and their load order; see scene_textures.h.
-#include "resources/scene_textures.h"
+#include "show_state/scene_textures.h"
 
 TgaTexture bgTexture, stoneTexture, stig1Texture, stigmaskTexture, marmorTexture, aiTexture,
     introtxtTexture, phil1Texture, phil2Texture, starttxtTexture, pyrtexTexture, pyrtex2Texture,

@@ -1,5 +1,5 @@
 // Scene timeline data; see scene_timeline.h.
-#include "sequencer/scene_timeline.h"
+#include "show_state/scene_timeline.h"
 
 SceneTimeline sceneTimeline;
 

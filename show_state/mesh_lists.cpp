@@ -1,5 +1,5 @@
 // Mesh list handles; see mesh_lists.h.
-#include "overlays/mesh_lists.h"
+#include "show_state/mesh_lists.h"
 
 GLuint meshList1 = 0;
 GLuint meshList2 = 0;
