@@ -49,16 +49,20 @@ bool WritePng(const std::string& path, const Image& image) {
     return false;
   }
   png_init_io(png, file);
-  png_set_IHDR(png, info, image.width, image.height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  const bool alpha = image.HasAlpha();
+  const int channels = alpha ? 4 : 3;
+  png_set_IHDR(png, info, image.width, image.height, 8, alpha ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
-  Bytes row(size_t(image.width) * 3);
+  Bytes row(size_t(image.width) * channels);
   for (int y = 0; y < image.height; ++y) {
     for (int x = 0; x < image.width; ++x) {
       const Rgb& p = image.at(x, y);
-      row[x * 3 + 0] = ToByte(p.r);
-      row[x * 3 + 1] = ToByte(p.g);
-      row[x * 3 + 2] = ToByte(p.b);
+      uint8_t* out = &row[size_t(x) * channels];
+      out[0] = ToByte(p.r);
+      out[1] = ToByte(p.g);
+      out[2] = ToByte(p.b);
+      if (alpha) out[3] = ToByte(image.alpha.at(x, y));
     }
     png_write_row(png, row.data());
   }

@@ -14,7 +14,8 @@ using Bytes = std::vector<uint8_t>;
 // 32 bits when the image has an alpha plane, else 24.
 Bytes EncodeTga(const Image& image);
 
-// 8-bit RGB PNG, top row first. Returns false with a message on failure.
+// 8-bit PNG, top row first: RGBA (straight alpha) when the image has an alpha
+// plane, else RGB. Returns false with a message on failure.
 bool WritePng(const std::string& path, const Image& image);
 
 bool WriteFileBytes(const std::string& path, const Bytes& bytes);

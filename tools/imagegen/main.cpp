@@ -1,11 +1,14 @@
 // imagegen: paints the show's 29 images into data/data.dat (a ZIP of TGA
 // files under their bare names), builds the animated figure into
-// data/tris2.md2, and leaves two review sheets beside the build.
+// data/tris2.md2, and leaves two review sheets beside the build. Given an
+// icon folder, it also writes the program's icon there, in the hicolor
+// theme's layout (<icon-dir>/<size>x<size>/apps/tessaline.png).
 //
-//   imagegen <data-dir> <review-dir>
+//   imagegen <data-dir> <review-dir> [<icon-dir>]
 //
 // Same source, same bytes: every picture comes from fixed seeds, and the
 // archive's entries all carry one fixed date. Prints how long each step took.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -13,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "tools/imagegen/emblem_icon.h"
 #include "tools/imagegen/figure_mesh.h"
 #include "tools/imagegen/figure_motions.h"
 #include "tools/imagegen/file_writers.h"
@@ -45,11 +49,11 @@ bool WriteReplacing(const std::string& path, const std::function<bool(const std:
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: imagegen <data-dir> <review-dir>\n");
+  if (argc != 3 && argc != 4) {
+    std::fprintf(stderr, "usage: imagegen <data-dir> <review-dir> [<icon-dir>]\n");
     return 2;
   }
-  const std::string dataDir = argv[1], reviewDir = argv[2];
+  const std::string dataDir = argv[1], reviewDir = argv[2], iconDir = argc == 4 ? argv[3] : "";
   const Clock::time_point start = Clock::now();
   if (!InitFonts()) return 1;
 
@@ -159,6 +163,11 @@ int main(int argc, char** argv) {
                         WritePng(reviewDir + "/imagegen_figure_sheet.png",
                                  FigureSheet(figure, images[5].image, samples, labels));
   DoneFonts();
+  // The icon is the badge the colour-swirl scene shows, cut out by its own mask.
+  auto named = [&](const char* name) -> const Image& {
+    return std::find_if(images.begin(), images.end(), [&](const NamedImage& n) { return n.name == name; })->image;
+  };
+  const bool iconsOk = iconDir.empty() || WriteEmblemIcons(iconDir, named("wtfc1.tga"), named("wtfcmask.tga"));
 
   FILE* archive = std::fopen(archivePath.c_str(), "rb");
   long archiveBytes = 0;
@@ -174,5 +183,6 @@ int main(int argc, char** argv) {
               "%zu frames, %zu animations\n",
               archiveBytes, model.size(), figure.vertices.size(), figure.triangles.size(), figure.texCoords.size(),
               frames.size(), motions.size());
-  return sheetsOk ? 0 : 1;
+  if (!iconDir.empty() && iconsOk) std::printf("imagegen: icons written to %s\n", iconDir.c_str());
+  return sheetsOk && iconsOk ? 0 : 1;
 }
