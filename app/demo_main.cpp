@@ -38,8 +38,12 @@ bool RunMainLoopIteration(int* exitCode) {
     DeleteMeshLists();
     done = true;
     *exitCode = kExitNormal;
+  } else if (!RenderShowFrame()) {
+    // The last slot: the show ends at once, with nothing more drawn or handled.
+    DestroyDemoWindow();
+    *exitCode = kExitNormal;
+    return false;
   } else {
-    RenderShowFrame();  // may end the process at the last slot
     platform::PresentFrame();
   }
 
@@ -82,5 +86,3 @@ int RunDemo() {
   }
   return exitCode;
 }
-
-void ReleaseWindowAtEnd(int exitCode) { DestroyDemoWindow(); }

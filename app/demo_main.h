@@ -6,14 +6,10 @@ constexpr int kExitNormal = 0;   // end of the show, Escape, window closed, wind
 constexpr int kExitFailure = 1;  // no audio, no music file, no window
 
 // Start-up (audio, music stream, window, frame clock), the loop, teardown.
-// Returns the process exit code. The last scene slot ends the process from
-// inside a frame instead.
+// Returns the process exit code.
 int RunDemo();
 
 // One iteration of the loop: one message if any is waiting, else Escape or a
 // frame; then F1. Returns false when the loop is over (the window already
 // taken down); *exitCode is then set.
 bool RunMainLoopIteration(int* exitCode);
-
-// What ends the show from its last slot: the window goes before the process.
-void ReleaseWindowAtEnd(int exitCode);

@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/picture_size.h"
+
 struct DemoWindow {
   // Which parts exist, so that teardown takes down only what was built.
   bool window = false;
@@ -18,8 +20,8 @@ struct DemoWindow {
 
 extern DemoWindow demoWindow;
 
-constexpr int kWindowWidth = 800;
-constexpr int kWindowHeight = 600;
+constexpr int kWindowWidth = platform::kPictureWidth;
+constexpr int kWindowHeight = platform::kPictureHeight;
 constexpr int kWindowBits = 32;
 
 // Builds window, context, viewport and projection, then LoadStartupResources.

@@ -24,7 +24,6 @@
 #include "platform/clock.h"
 #include "platform/music.h"
 #include "platform/offscreen_context.h"
-#include "platform/process_end.h"
 #include "platform/window.h"
 #include "show_state/scene_timeline.h"
 
@@ -36,9 +35,6 @@ double MsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-struct ShowEnded {};
-[[noreturn]] void ThrowShowEnded(int) { throw ShowEnded{}; }
-
 // Frames per second over `seconds`: a bare frame or the show's frame, then present.
 double MeasureFps(bool showFrame, bool present, double seconds) {
   sceneTimeline = {};
@@ -48,7 +44,7 @@ double MeasureFps(bool showFrame, bool present, double seconds) {
     if (showFrame) {
       // Keep the show in its first slot so that it never ends mid-measure.
       if (sceneTimeline.sceneTime > 20.0f) sceneTimeline.sceneTime = 0.0f;
-      RenderShowFrame();
+      (void)RenderShowFrame();
     } else {
       glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
@@ -76,7 +72,6 @@ int main(int argc, char** argv) {
   const double seconds = argc > 1 ? std::atof(argv[1]) : 3.0;
   ChangeToBuildDirectory();
   setenv("SDL_AUDIODRIVER", "dummy", 0);
-  platform::SetProcessEndHandler(ThrowShowEnded);
 
   // Process start to first frame: the demo's entry steps in order.
   startTick = platform::TickCount();
@@ -90,7 +85,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     frameClock.Start();
-    RenderShowFrame();
+    (void)RenderShowFrame();
     platform::PresentFrame();
     glFinish();
     std::printf("process start to first frame shown: %u ms\n", platform::TickCount());

@@ -25,7 +25,6 @@
 #include "app/key_state.h"
 #include "platform/clock.h"
 #include "platform/music.h"
-#include "platform/process_end.h"
 #include "show_state/scene_timeline.h"
 
 namespace {
@@ -83,11 +82,6 @@ void PrintSlotTable() {
   std::fflush(stdout);
 }
 
-void EndOfShow(int exitCode) {
-  PrintSlotTable();
-  ReleaseWindowAtEnd(exitCode);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -96,7 +90,6 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--windowed") == 0) demoWindow.fullscreen = 0;
     if (std::strcmp(argv[i], "--toggles") == 0 && i + 1 < argc) toggles = std::atoi(argv[++i]);
   }
-  platform::SetProcessEndHandler(EndOfShow);
 
   startTick = platform::TickCount();
   if (!platform::InitAudio() || !platform::OpenMusicStream("data/soul.mp3")) {

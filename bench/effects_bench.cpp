@@ -12,8 +12,9 @@
 //
 // Usage: effects_bench [DATA_ARCHIVE [SECONDS_PER_EFFECT [NAME_PART]]]
 // NAME_PART limits the run to the effects whose name contains it.
-// With the archive (default data/data.dat, as from the build directory) the
-// effects draw the show's images; without it, small made-up textures.
+// The show's start-up loading runs from the folder above the archive's
+// data/ (default data/data.dat, as from the build directory); images it
+// cannot find are replaced by small made-up textures.
 #include <GL/gl.h>
 
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include <ctime>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <thread>
@@ -42,16 +44,15 @@
 #include "overlays/embedded_meshes.h"
 #include "show_state/mesh_lists.h"
 #include "platform/offscreen_context.h"
-#include "resources/data_archive.h"
+#include "platform/picture_size.h"
+#include "sequencer/startup_loading.h"
 #include "show_state/scene_textures.h"
 #include "show_state/scene_timeline.h"
 
-static void LoadImage(TgaTexture& texture, const char* name) {
-  MemoryFile file = dataArchive.ReadResource(name);
-  texture.LoadTgaTexture(file);
-  ReleaseMemoryFile(file);
+// A texture the data did not provide gets a 64 x 64 grey-blue checker, so the
+// effect still draws something of the same cost.
+static void StandInIfMissing(TgaTexture& texture) {
   if (texture.textureName != 0) return;
-  // Stand-in: a 64 x 64 grey-blue checker.
   std::vector<unsigned char> rgb(64 * 64 * 3);
   for (int i = 0; i < 64 * 64; ++i) {
     const bool dark = ((i % 64) / 8 + (i / 64) / 8) % 2;
@@ -64,20 +65,6 @@ static void LoadImage(TgaTexture& texture, const char* name) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, 64, 64, 0, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
-}
-
-// The fixed state the start-up loading leaves.
-static void StartupState() {
-  ResizeScene(800, 600);
-  InitFog();
-  glShadeModel(GL_SMOOTH);
-  glClearColor(0.0f, 0.0f, 0.0f, 0.5f);
-  glClearDepth(1.0);
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
-  glEnable(GL_TEXTURE_2D);
-  glEnable(GL_COLOR_MATERIAL);
 }
 
 static double CpuSeconds(clockid_t clock) {
@@ -96,28 +83,23 @@ int main(int argc, char** argv) {
   const double seconds = argc > 2 ? std::atof(argv[2]) : 2.0;
   const std::string only = argc > 3 ? argv[3] : "";
   std::string error;
-  if (!platform::CreateOffscreenContext(800, 600, &error)) {
+  if (!platform::CreateOffscreenContext(platform::kPictureWidth, platform::kPictureHeight, &error)) {
     std::fprintf(stderr, "effects_bench: no offscreen GL context: %s\n", error.c_str());
     return 1;
   }
   std::printf("GL renderer: %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
-  dataArchive.OpenArchive(archive);
-  StartupState();
-  meshList4 = BuildMeshList(embeddedMesh4);
-  meshList3 = BuildMeshList(embeddedMesh3);
-  meshList1 = BuildMeshList(embeddedMesh1);
-  meshList2 = BuildMeshList(embeddedMesh2);
-  meshList5 = BuildMeshList(embeddedMesh5);
-  LoadImage(bgTexture, "BG.tga");
-  LoadImage(stoneTexture, "stone.tga");
-  LoadImage(marmorTexture, "marmor.tga");
-  LoadImage(veitexTexture, "veitex.tga");
-  LoadImage(colorsTexture, "colors.tga");
-  LoadImage(introtxtTexture, "introtxt.tga");
-  LoadCubeTexture();
-  if (cubeTexture.textureName == 0) LoadImage(cubeTexture, "marmor.tga");
-  InitShardField();
-  StartupState();
+  // The show's own start-up, as after window creation, from the folder that
+  // holds data/.
+  const std::filesystem::path showFolder = std::filesystem::path(archive).parent_path().parent_path();
+  if (!showFolder.empty()) std::filesystem::current_path(showFolder);
+  ResizeScene(platform::kPictureWidth, platform::kPictureHeight);
+  LoadStartupResources();
+  for (TgaTexture* texture : {&bgTexture, &stoneTexture, &marmorTexture, &veitexTexture,
+                              &colorsTexture, &introtxtTexture, &cubeTexture}) {
+    StandInIfMissing(*texture);
+  }
+  // Every effect starts from the state the start-up leaves.
+  glPushAttrib(GL_ALL_ATTRIB_BITS);
 
   const std::vector<EffectRun> runs = {
       // Reference load: one full-screen additive textured quad (about 340 fps
@@ -212,7 +194,9 @@ int main(int argc, char** argv) {
   double referenceProcess = 0;
   for (const EffectRun& run : runs) {
     if (std::string(run.name).find(only) == std::string::npos) continue;
-    StartupState();
+    glPopAttrib();
+    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    ResizeScene(platform::kPictureWidth, platform::kPictureHeight);
     glDisable(GL_LIGHTING);
     glDisable(GL_LIGHT0);
     glDisable(GL_LIGHT1);

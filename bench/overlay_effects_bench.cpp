@@ -31,6 +31,7 @@
 #include "overlays/isosurface.h"
 #include "overlays/textured_sphere.h"
 #include "platform/offscreen_context.h"
+#include "platform/picture_size.h"
 #include "show_state/scene_textures.h"
 #include "show_state/scene_timeline.h"
 
@@ -57,7 +58,7 @@ GLuint MakeImage(int seed) {
 }
 
 void SetSceneState() {
-  glViewport(0, 0, 800, 600);
+  glViewport(0, 0, platform::kPictureWidth, platform::kPictureHeight);
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
   gluPerspective(45.0, 800.0 / 600.0, 0.1f, 100000.0);
@@ -202,7 +203,7 @@ int main(int argc, char** argv) {
   const char* archive = argc > 1 ? argv[1] : "data/data.dat";
   const double seconds = argc > 2 ? std::atof(argv[2]) : 2.0;
   std::string error;
-  if (!platform::CreateOffscreenContext(800, 600, &error)) {
+  if (!platform::CreateOffscreenContext(platform::kPictureWidth, platform::kPictureHeight, &error)) {
     std::fprintf(stderr, "No offscreen GL context: %s\n", error.c_str());
     return 1;
   }

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/offscreen_context.h"
+#include "platform/picture_size.h"
 #include "resources/data_archive.h"
 #include "resources/md2_model.h"
 #include "resources/tga_decoder.h"
@@ -185,7 +186,7 @@ int main(int argc, char** argv) {
               readDecode.median);
 
   std::string error;
-  if (platform::CreateOffscreenContext(800, 600, &error)) {
+  if (platform::CreateOffscreenContext(platform::kPictureWidth, platform::kPictureHeight, &error)) {
     static TgaTexture textures[29];
     const Figures upload = Time(5, [&] {
       for (int i = 0; i < 29; ++i) {

@@ -16,6 +16,7 @@
 
 #include "app/resize_scene.h"
 #include "platform/offscreen_context.h"
+#include "platform/picture_size.h"
 #include "sequencer/startup_loading.h"
 
 namespace {
@@ -37,7 +38,7 @@ long ResidentKiB() {
 
 double LoadOnce() {
   const auto begin = Clock::now();
-  ResizeScene(800, 600);
+  ResizeScene(platform::kPictureWidth, platform::kPictureHeight);
   LoadStartupResources();
   glFinish();
   return MillisecondsSince(begin);
@@ -52,7 +53,7 @@ int main(int argc, char** argv) {
                          "run in the build directory\n");
   std::string error;
   const auto contextBegin = Clock::now();
-  if (!platform::CreateOffscreenContext(800, 600, &error)) {
+  if (!platform::CreateOffscreenContext(platform::kPictureWidth, platform::kPictureHeight, &error)) {
     std::fprintf(stderr, "no offscreen context: %s\n", error.c_str());
     return 1;
   }

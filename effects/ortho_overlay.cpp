@@ -9,13 +9,15 @@
 
 #include <GL/gl.h>
 
+#include "platform/picture_size.h"
+
 void BeginOrtho2D() {
   glDisable(GL_LIGHTING);
   glDisable(GL_DEPTH_TEST);
   glMatrixMode(GL_PROJECTION);
   glPushMatrix();
   glLoadIdentity();
-  glOrtho(0.0, 800.0, 0.0, 600.0, -1.0, 1.0);
+  glOrtho(0.0, platform::kPictureWidth, 0.0, platform::kPictureHeight, -1.0, 1.0);
   glMatrixMode(GL_MODELVIEW);
   glPushMatrix();
   glLoadIdentity();

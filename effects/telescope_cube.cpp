@@ -14,7 +14,6 @@
 #include <cmath>
 
 #include "show_state/slow_angles.h"
-#include "resources/data_archive.h"
 
 TgaTexture cubeTexture;
 
@@ -34,10 +33,7 @@ static const float centreSquare[4][2] = {
     {0.2f, 0.2f}, {0.2f, -0.2f}, {-0.2f, -0.2f}, {-0.2f, 0.2f}};
 
 void LoadCubeTexture() {
-  MemoryFile file = dataArchive.ReadResource("marmor.tga");
-  cubeTexture.LoadTgaTexture(file);
-  // The texture keeps its own pixels; the file's bytes are not needed again.
-  ReleaseMemoryFile(file);
+  LoadDataTexture(cubeTexture, "marmor.tga");
 }
 
 // Table point (a, b) on the plane at offset c of each face orientation.

@@ -114,9 +114,7 @@ void ReleaseCloudList() {
 void InitClouds() {
   // A new start-up (after a display-mode switch) replaces the previous list.
   ReleaseCloudList();
-  MemoryFile file = dataArchive.ReadResource("clouds.tga");
-  cloudTexture.LoadTgaTexture(file);
-  ReleaseMemoryFile(file);
+  LoadDataTexture(cloudTexture, "clouds.tga");
   cloudList = BuildCloudTetrahedra(cloudDepth);
 }
 

@@ -24,12 +24,6 @@ TgaTexture dotTexture;
 
 namespace {
 
-void LoadTexture(TgaTexture& texture, const char* name) {
-  MemoryFile file = dataArchive.ReadResource(name);
-  texture.LoadTgaTexture(file);
-  ReleaseMemoryFile(file);
-}
-
 constexpr float kDotHalfSize = 0.2f;
 constexpr float kReemitBelow = 0.05f;
 
@@ -51,7 +45,7 @@ void ReemitParticle(Particle& particle) {
 // Fills the array with first values that InitDotFountain replaces; it matters
 // for the random draws it consumes (four per particle) and the texture it loads.
 void InitParticleField() {
-  LoadTexture(particleTexture, "Particle.tga");
+  LoadDataTexture(particleTexture, "Particle.tga");
   for (Particle& particle : particles) {
     particle.active = 1;
     particle.life = 1.0f;
@@ -72,7 +66,7 @@ void InitParticleField() {
 // The initial burst: every particle at the origin with life 6. Four draws per
 // particle, in this order.
 void InitDotFountain() {
-  LoadTexture(dotTexture, "dot.tga");
+  LoadDataTexture(dotTexture, "dot.tga");
   for (Particle& particle : particles) {
     particle.life = 6.0f;
     particle.fade = static_cast<float>(platform::Rand() % 100) / 1000.0f + 0.05f;

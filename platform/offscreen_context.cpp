@@ -10,6 +10,8 @@
 
 #include <cstring>
 
+#include "platform/gl_framebuffer_functions.h"
+
 namespace platform {
 namespace {
 
@@ -21,15 +23,6 @@ GLuint depthStencilBuffer = 0;
 int fbWidth = 0;
 int fbHeight = 0;
 
-PFNGLGENFRAMEBUFFERSPROC genFramebuffers = nullptr;
-PFNGLBINDFRAMEBUFFERPROC bindFramebuffer = nullptr;
-PFNGLDELETEFRAMEBUFFERSPROC deleteFramebuffers = nullptr;
-PFNGLGENRENDERBUFFERSPROC genRenderbuffers = nullptr;
-PFNGLBINDRENDERBUFFERPROC bindRenderbuffer = nullptr;
-PFNGLDELETERENDERBUFFERSPROC deleteRenderbuffers = nullptr;
-PFNGLRENDERBUFFERSTORAGEPROC renderbufferStorage = nullptr;
-PFNGLFRAMEBUFFERRENDERBUFFERPROC framebufferRenderbuffer = nullptr;
-PFNGLCHECKFRAMEBUFFERSTATUSPROC checkFramebufferStatus = nullptr;
 
 bool Fail(std::string* error, const std::string& text) {
   if (error) *error = text;
@@ -37,35 +30,24 @@ bool Fail(std::string* error, const std::string& text) {
   return false;
 }
 
-template <typename T>
-bool Load(T& fn, const char* name) {
-  fn = reinterpret_cast<T>(eglGetProcAddress(name));
-  return fn != nullptr;
-}
+void* EglProcAddress(const char* name) { return reinterpret_cast<void*>(eglGetProcAddress(name)); }
 
 bool MakeFramebuffer(std::string* error) {
-  if (!Load(genFramebuffers, "glGenFramebuffers") || !Load(bindFramebuffer, "glBindFramebuffer") ||
-      !Load(deleteFramebuffers, "glDeleteFramebuffers") ||
-      !Load(genRenderbuffers, "glGenRenderbuffers") ||
-      !Load(bindRenderbuffer, "glBindRenderbuffer") ||
-      !Load(deleteRenderbuffers, "glDeleteRenderbuffers") ||
-      !Load(renderbufferStorage, "glRenderbufferStorage") ||
-      !Load(framebufferRenderbuffer, "glFramebufferRenderbuffer") ||
-      !Load(checkFramebufferStatus, "glCheckFramebufferStatus")) {
+  if (!LoadFramebufferFunctions(EglProcAddress)) {
     return Fail(error, "the GL driver offers no framebuffer objects");
   }
-  genFramebuffers(1, &framebuffer);
-  bindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-  genRenderbuffers(1, &colourBuffer);
-  bindRenderbuffer(GL_RENDERBUFFER, colourBuffer);
-  renderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, fbWidth, fbHeight);
-  framebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colourBuffer);
-  genRenderbuffers(1, &depthStencilBuffer);
-  bindRenderbuffer(GL_RENDERBUFFER, depthStencilBuffer);
-  renderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, fbWidth, fbHeight);
-  framebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+  gl.genFramebuffers(1, &framebuffer);
+  gl.bindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  gl.genRenderbuffers(1, &colourBuffer);
+  gl.bindRenderbuffer(GL_RENDERBUFFER, colourBuffer);
+  gl.renderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, fbWidth, fbHeight);
+  gl.framebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colourBuffer);
+  gl.genRenderbuffers(1, &depthStencilBuffer);
+  gl.bindRenderbuffer(GL_RENDERBUFFER, depthStencilBuffer);
+  gl.renderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, fbWidth, fbHeight);
+  gl.framebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
                           depthStencilBuffer);
-  if (checkFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+  if (gl.checkFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
     return Fail(error, "the offscreen framebuffer is incomplete");
   }
   glViewport(0, 0, fbWidth, fbHeight);
@@ -132,9 +114,9 @@ bool CreateOffscreenContext(int width, int height, std::string* error) {
 
 void DestroyOffscreenContext() {
   if (display != EGL_NO_DISPLAY && context != EGL_NO_CONTEXT) {
-    if (framebuffer && deleteFramebuffers) deleteFramebuffers(1, &framebuffer);
-    if (colourBuffer && deleteRenderbuffers) deleteRenderbuffers(1, &colourBuffer);
-    if (depthStencilBuffer && deleteRenderbuffers) deleteRenderbuffers(1, &depthStencilBuffer);
+    if (framebuffer && gl.deleteFramebuffers) gl.deleteFramebuffers(1, &framebuffer);
+    if (colourBuffer && gl.deleteRenderbuffers) gl.deleteRenderbuffers(1, &colourBuffer);
+    if (depthStencilBuffer && gl.deleteRenderbuffers) gl.deleteRenderbuffers(1, &depthStencilBuffer);
   }
   framebuffer = colourBuffer = depthStencilBuffer = 0;
   if (display != EGL_NO_DISPLAY) {

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/gl_framebuffer_functions.h"
 #include "platform/window_events.h"
 #include "platform/window_state.h"
 
@@ -34,58 +35,31 @@ GLuint pictureFramebuffer = 0;
 GLuint pictureColour = 0;
 GLuint pictureDepthStencil = 0;
 
-PFNGLGENFRAMEBUFFERSPROC genFramebuffers = nullptr;
-PFNGLBINDFRAMEBUFFERPROC bindFramebuffer = nullptr;
-PFNGLDELETEFRAMEBUFFERSPROC deleteFramebuffers = nullptr;
-PFNGLGENRENDERBUFFERSPROC genRenderbuffers = nullptr;
-PFNGLBINDRENDERBUFFERPROC bindRenderbuffer = nullptr;
-PFNGLDELETERENDERBUFFERSPROC deleteRenderbuffers = nullptr;
-PFNGLRENDERBUFFERSTORAGEPROC renderbufferStorage = nullptr;
-PFNGLFRAMEBUFFERRENDERBUFFERPROC framebufferRenderbuffer = nullptr;
-PFNGLCHECKFRAMEBUFFERSTATUSPROC checkFramebufferStatus = nullptr;
-PFNGLFRAMEBUFFERTEXTURE2DPROC framebufferTexture2D = nullptr;
 
 // The SDL reason goes to standard error beside the demo's own message.
 void ReportSdlError(const char* step) {
   std::fprintf(stderr, "%s: %s\n", step, SDL_GetError());
 }
 
-template <typename T>
-bool LoadGl(T& fn, const char* name) {
-  fn = reinterpret_cast<T>(SDL_GL_GetProcAddress(name));
-  return fn != nullptr;
-}
-
-bool LoadFramebufferFunctions() {
-  return LoadGl(genFramebuffers, "glGenFramebuffers") &&
-         LoadGl(bindFramebuffer, "glBindFramebuffer") &&
-         LoadGl(deleteFramebuffers, "glDeleteFramebuffers") &&
-         LoadGl(genRenderbuffers, "glGenRenderbuffers") &&
-         LoadGl(bindRenderbuffer, "glBindRenderbuffer") &&
-         LoadGl(deleteRenderbuffers, "glDeleteRenderbuffers") &&
-         LoadGl(renderbufferStorage, "glRenderbufferStorage") &&
-         LoadGl(framebufferRenderbuffer, "glFramebufferRenderbuffer") &&
-         LoadGl(checkFramebufferStatus, "glCheckFramebufferStatus") &&
-         LoadGl(framebufferTexture2D, "glFramebufferTexture2D");
-}
+void* SdlProcAddress(const char* name) { return SDL_GL_GetProcAddress(name); }
 
 void DeletePictureFramebuffer() {
   if (pictureFramebuffer) {
-    bindFramebuffer(GL_FRAMEBUFFER, 0);
-    deleteFramebuffers(1, &pictureFramebuffer);
+    gl.bindFramebuffer(GL_FRAMEBUFFER, 0);
+    gl.deleteFramebuffers(1, &pictureFramebuffer);
   }
   if (pictureColour) glDeleteTextures(1, &pictureColour);
-  if (pictureDepthStencil) deleteRenderbuffers(1, &pictureDepthStencil);
+  if (pictureDepthStencil) gl.deleteRenderbuffers(1, &pictureDepthStencil);
   pictureFramebuffer = pictureColour = pictureDepthStencil = 0;
 }
 
 bool CreatePictureFramebuffer() {
-  if (!LoadFramebufferFunctions()) {
+  if (!LoadFramebufferFunctions(SdlProcAddress)) {
     std::fprintf(stderr, "The GL driver offers no framebuffer objects.\n");
     return false;
   }
-  genFramebuffers(1, &pictureFramebuffer);
-  bindFramebuffer(GL_FRAMEBUFFER, pictureFramebuffer);
+  gl.genFramebuffers(1, &pictureFramebuffer);
+  gl.bindFramebuffer(GL_FRAMEBUFFER, pictureFramebuffer);
   // The colour is a texture so that the present draws it as one textured
   // quad: on Mesa's software rasteriser that is many times faster than a
   // framebuffer blit into the window.
@@ -100,15 +74,16 @@ bool CreatePictureFramebuffer() {
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kPictureWidth, kPictureHeight, 0, GL_RGBA,
                GL_UNSIGNED_BYTE, nullptr);
   glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(boundTexture));
-  framebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, pictureColour, 0);
-  genRenderbuffers(1, &pictureDepthStencil);
-  bindRenderbuffer(GL_RENDERBUFFER, pictureDepthStencil);
-  renderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, kPictureWidth, kPictureHeight);
-  framebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+  gl.framebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, pictureColour, 0);
+  gl.genRenderbuffers(1, &pictureDepthStencil);
+  gl.bindRenderbuffer(GL_RENDERBUFFER, pictureDepthStencil);
+  gl.renderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, kPictureWidth, kPictureHeight);
+  gl.framebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
                           pictureDepthStencil);
-  bindRenderbuffer(GL_RENDERBUFFER, 0);
-  if (checkFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-    std::fprintf(stderr, "The 800 x 600 picture framebuffer is incomplete.\n");
+  gl.bindRenderbuffer(GL_RENDERBUFFER, 0);
+  if (gl.checkFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    std::fprintf(stderr, "The %d x %d picture framebuffer is incomplete.\n", kPictureWidth,
+                 kPictureHeight);
     DeletePictureFramebuffer();
     return false;
   }
@@ -330,7 +305,7 @@ void PresentFrame() {
   glPushMatrix();
   glLoadIdentity();
 
-  bindFramebuffer(GL_FRAMEBUFFER, 0);
+  gl.bindFramebuffer(GL_FRAMEBUFFER, 0);
   for (const GLenum cap :
        {GL_SCISSOR_TEST, GL_DEPTH_TEST, GL_STENCIL_TEST, GL_ALPHA_TEST, GL_BLEND, GL_LIGHTING,
         GL_FOG, GL_CULL_FACE, GL_COLOR_LOGIC_OP, GL_TEXTURE_1D, GL_TEXTURE_GEN_S,
@@ -359,7 +334,7 @@ void PresentFrame() {
   glEnd();
   SDL_GL_SwapWindow(demoSdlWindow);
 
-  bindFramebuffer(GL_FRAMEBUFFER, pictureFramebuffer);
+  gl.bindFramebuffer(GL_FRAMEBUFFER, pictureFramebuffer);
   glMatrixMode(GL_MODELVIEW);
   glPopMatrix();
   glMatrixMode(GL_PROJECTION);

@@ -12,12 +12,9 @@
 // ShowWindow.
 // Teardown runs the other way; every step is safe when its part is missing.
 #pragma once
+#include "platform/picture_size.h"
 
 namespace platform {
-
-// The picture the demo draws is always this size in fullscreen.
-constexpr int kPictureWidth = 800;
-constexpr int kPictureHeight = 600;
 
 // Starts SDL's video subsystem (where a Win32 program registers its window
 // class), turns the screensaver off. False if no video driver can be had.

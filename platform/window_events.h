@@ -37,15 +37,4 @@ int VirtualKeyFromKeycode(int sdlKeycode);
 // the window system starts).
 void UseStrictEventQueue();
 
-// Tests drive the window procedure through the real event queue: these queue
-// the SDL events a key press or a minimise would (needs only SDL's events).
-bool StartEventQueue();
-void QueueKeyEvent(int sdlKeycode, bool down, bool repeat);
-void QueueMinimised(bool minimised);
-void QueueCloseRequest();
-
-// SDL key codes of the two keys the demo reads, for tests.
-int KeycodeEscape();
-int KeycodeF1();
-
 }  // namespace platform

@@ -56,3 +56,10 @@ bool TgaTexture::LoadTgaTexture(MemoryFile file) {
   glPopClientAttrib();
   return true;
 }
+
+bool LoadDataTexture(TgaTexture& texture, const char* name) {
+  MemoryFile file = dataArchive.ReadResource(name);
+  const bool loaded = texture.LoadTgaTexture(file);
+  ReleaseMemoryFile(file);
+  return loaded;
+}

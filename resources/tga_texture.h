@@ -25,3 +25,8 @@ struct TgaTexture {
   // Frees the pixel buffer (the GL texture belongs to the context).
   void ReleasePixels();
 };
+
+// Reads the image `name` through dataArchive (a loose file first, then the
+// archive), loads it into `texture` and frees the file's bytes: the texture
+// keeps its own decoded pixels. The result of LoadTgaTexture.
+bool LoadDataTexture(TgaTexture& texture, const char* name);

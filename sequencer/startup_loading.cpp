@@ -65,12 +65,7 @@ bool LoadStartupResources() {
   // Without the archive only loose files are found.
   dataArchive.OpenArchive(kArchivePath);
 
-  for (const SceneImage& image : sceneImages) {
-    MemoryFile file = dataArchive.ReadResource(image.fileName);
-    image.texture->LoadTgaTexture(file);
-    // The texture keeps its own decoded pixels; the file bytes are done with.
-    ReleaseMemoryFile(file);
-  }
+  for (const SceneImage& image : sceneImages) LoadDataTexture(*image.texture, image.fileName);
 
   InitClouds();
   InitParticleField();

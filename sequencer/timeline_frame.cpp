@@ -3,29 +3,24 @@
 
 #include <GL/gl.h>
 
+#include "platform/music.h"
+#include "sequencer/compositions.h"
 #include "show_state/frame_clock.h"
 #include "show_state/mesh_lists.h"
-#include "platform/music.h"
-#include "platform/process_end.h"
-#include "sequencer/compositions.h"
 #include "show_state/scene_timeline.h"
 
-void DrawTimelineFrame(float delta) {
+bool DrawTimelineFrame(float delta) {
   platform::PlayMusicStream();
-
-  // Two separate float additions: the rounding of each is part of the timing.
-  sceneTimeline.sceneTime = sceneTimeline.sceneTime + delta;
-  UpdateTickPhase();
-  sceneTimeline.sceneTime = sceneTimeline.sceneTime + delta;
+  AddSceneTime(sceneTimeline, delta, UpdateTickPhase);
 
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glLoadIdentity();
 
   AdvanceSceneSlot();
-
-  if (sceneTimeline.sceneSlot >= kSceneSlotCount - 1) {
+  if (ShowHasEnded(sceneTimeline)) {
     DeleteMeshLists();
-    platform::EndProcess(0);
+    return false;
   }
   DrawSceneComposition(sceneTimeline.sceneSlot);
+  return true;
 }

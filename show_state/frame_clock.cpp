@@ -2,6 +2,7 @@
 #include "show_state/frame_clock.h"
 
 #include "platform/clock.h"
+#include "show_state/slow_angles.h"
 
 FrameClock frameClock;
 uint32_t startTick = 0;
@@ -27,9 +28,20 @@ float FrameClock::Query() {
   }
   const int64_t now = platform::PerformanceCounter();
   if (frequency <= 0) return 0.0f;  // no counter: time stands still rather than dividing by 0
-  const double delta = static_cast<double>(now - previousCount) / static_cast<double>(frequency);
+  const float delta = CounterSeconds(now - previousCount, frequency);
   previousCount = now;
-  return static_cast<float>(delta);
+  return delta;
+}
+
+float CounterSeconds(int64_t counts, int64_t frequency) {
+  return static_cast<float>(static_cast<double>(counts) / static_cast<double>(frequency));
+}
+
+float AdvanceFrameClocks() {
+  UpdateSlowAngles();
+  // Unsigned difference: stays right when the tick count wraps.
+  elapsedMs = static_cast<float>(static_cast<uint32_t>(platform::TickCount() - startTick));
+  return frameClock.Query();
 }
 
 void UpdateTickPhase() {

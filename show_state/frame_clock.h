@@ -21,3 +21,12 @@ extern float tickPhase;      // rises about 40 per real second; read by the tunn
 
 // Step 3 of the timeline frame: tickPhase from elapsedMs and the previous frame's.
 void UpdateTickPhase();
+
+// The seconds a counter difference stands for, as the frame clock returns
+// them: the double quotient rounded to float.
+float CounterSeconds(int64_t counts, int64_t frequency);
+
+// The clock work at the start of every frame, in the show's order: the slow
+// angles, elapsedMs from the tick count, then the frame clock's delta in
+// seconds, which the timeline frame takes.
+float AdvanceFrameClocks();

@@ -8,10 +8,16 @@ const float sceneDurations[kSceneSlotCount] = {
     27.0f, 27.0f, 27.5f, 26.0f, 27.0f, 27.0f, 32.0f, 0.001f,
 };
 
-bool AdvanceSceneSlot() {
-  if (sceneTimeline.sceneSlot >= kSceneSlotCount - 1) return false;
-  if (!(sceneTimeline.sceneTime > sceneDurations[sceneTimeline.sceneSlot])) return false;
-  sceneTimeline.sceneSlot += 1;
-  sceneTimeline.sceneTime = 0.0f;
+void AddSceneTime(SceneTimeline& timeline, float delta, void (*between)()) {
+  timeline.sceneTime = timeline.sceneTime + delta;
+  if (between) between();
+  timeline.sceneTime = timeline.sceneTime + delta;
+}
+
+bool AdvanceSceneSlot(SceneTimeline& timeline) {
+  if (ShowHasEnded(timeline)) return false;
+  if (!(timeline.sceneTime > sceneDurations[timeline.sceneSlot])) return false;
+  timeline.sceneSlot += 1;
+  timeline.sceneTime = 0.0f;
   return true;
 }

@@ -16,7 +16,17 @@ extern SceneTimeline sceneTimeline;
 // Duration of each slot in scene-time units; slot 15's value is never compared.
 extern const float sceneDurations[kSceneSlotCount];
 
+// One frame's step of the scene clock: sceneTime += delta twice, as two float
+// additions (the rounding of each is part of the timing). `between`, when
+// given, runs after the first addition (the show updates tickPhase there).
+void AddSceneTime(SceneTimeline& timeline, float delta, void (*between)() = nullptr);
+
 // Moves to the next slot, with the scene time back at 0, once the current
 // slot's time exceeds its duration (strictly: equality stays). At most one
 // slot per call, however far the time has run past. Returns whether it moved.
-bool AdvanceSceneSlot();
+bool AdvanceSceneSlot(SceneTimeline& timeline = sceneTimeline);
+
+// Whether the timeline has reached the slot that ends the show.
+inline bool ShowHasEnded(const SceneTimeline& timeline) {
+  return timeline.sceneSlot >= kSceneSlotCount - 1;
+}

@@ -2,7 +2,6 @@
 // and against the real timeline drawing the real show offscreen.
 #include <gtest/gtest.h>
 
-#include "platform/process_end.h"
 #include "platform/random.h"
 #include "show_state/scene_timeline.h"
 #include "tools/capture/show_runner.h"
@@ -64,9 +63,7 @@ TEST(CaptureSchedule, MatchesTheFramesTheShowReallyDraws) {
     ASSERT_EQ(ShowFrame(), frame);
   }
   EXPECT_FALSE(DrawNextShowFrame()) << "the show went on past the predicted end";
-  EXPECT_EQ(ShowExitCode(), 0);
   EXPECT_FALSE(DrawNextShowFrame()) << "a finished show draws nothing more";
-  platform::SetProcessEndHandler(nullptr);
   sceneTimeline = {};
 }
 

@@ -12,6 +12,7 @@
 #include "show_state/mesh_lists.h"
 #include "platform/clock.h"
 #include "platform/window_events.h"
+#include "tests/support/window_event_injection.h"
 #include "show_state/scene_timeline.h"
 
 namespace {
@@ -19,7 +20,7 @@ namespace {
 class MainLoop : public testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(platform::StartEventQueue());
+    ASSERT_TRUE(testinput::StartEventQueue());
     Drain();
     std::memset(KeyState, 0, sizeof KeyState);
     active = 1;
@@ -49,9 +50,9 @@ class MainLoop : public testing::Test {
 }  // namespace
 
 TEST_F(MainLoop, OneMessagePerIterationAndFramesOnlyOnAnEmptyQueue) {
-  platform::QueueKeyEvent('a', true, false);
-  platform::QueueKeyEvent('b', true, false);
-  platform::QueueKeyEvent('a', false, false);
+  testinput::QueueKeyEvent('a', true, false);
+  testinput::QueueKeyEvent('b', true, false);
+  testinput::QueueKeyEvent('a', false, false);
   for (int i = 0; i < 3; ++i) {
     ASSERT_TRUE(Iterate());
     EXPECT_EQ(FramesDrawn(), 0) << "a frame was drawn with messages waiting";
@@ -67,8 +68,8 @@ TEST_F(MainLoop, OneMessagePerIterationAndFramesOnlyOnAnEmptyQueue) {
 }
 
 TEST_F(MainLoop, EscapeWhileMinimisedWaitsForTheRestore) {
-  platform::QueueMinimised(true);
-  platform::QueueKeyEvent(platform::KeycodeEscape(), true, false);
+  testinput::QueueMinimised(true);
+  testinput::QueueKeyEvent(testinput::KeycodeEscape(), true, false);
   ASSERT_TRUE(Iterate());
   ASSERT_TRUE(Iterate());
   EXPECT_EQ(active, 0);
@@ -80,7 +81,7 @@ TEST_F(MainLoop, EscapeWhileMinimisedWaitsForTheRestore) {
   meshList1 = glGenLists(1);
   glNewList(meshList1, GL_COMPILE);
   glEndList();
-  platform::QueueMinimised(false);
+  testinput::QueueMinimised(false);
   ASSERT_TRUE(Iterate());  // the restore message
   EXPECT_EQ(active, 1);
   EXPECT_FALSE(Iterate());  // the next idle iteration quits, drawing nothing
@@ -91,7 +92,7 @@ TEST_F(MainLoop, EscapeWhileMinimisedWaitsForTheRestore) {
 }
 
 TEST_F(MainLoop, CloseBecomesAQuitThatEndsTheLoopWithZero) {
-  platform::QueueCloseRequest();
+  testinput::QueueCloseRequest();
   ASSERT_TRUE(Iterate());   // the close: posts the quit
   EXPECT_FALSE(Iterate());  // the quit
   EXPECT_EQ(exitCode, 0);

@@ -9,10 +9,12 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/picture_size.h"
+
 namespace overlaytest {
 
-constexpr int kWidth = 800;
-constexpr int kHeight = 600;
+constexpr int kWidth = platform::kPictureWidth;
+constexpr int kHeight = platform::kPictureHeight;
 
 // The window's view: 45 degree perspective, near 0.1, far 100000, identity
 // modelview current, and a plain state the tests then change as they need.

@@ -16,7 +16,6 @@
 #include "gl_test_support.h"
 #include "overlays/isosurface.h"
 #include "platform/clock.h"
-#include "platform/process_end.h"
 #include "show_state/scene_textures.h"
 #include "scene_test_support.h"
 
@@ -24,11 +23,6 @@ namespace {
 
 constexpr int kFramesPerSecond = 8;  // 2 x 1/8 = 0.25 units per frame, exact in float
 constexpr float kStep = 0.25f;
-
-struct ShowEnded {
-  int exitCode;
-};
-[[noreturn]] void ThrowShowEnded(int exitCode) { throw ShowEnded{exitCode}; }
 
 struct FrameRecord {
   int slot = 0;
@@ -166,20 +160,14 @@ TEST(SceneShow, PlaysEverySlotInOrderWithItsStateFadesAndCuts) {
   ASSERT_NE(fadeTexture, 0);
 
   std::vector<FrameRecord> frames;
-  int exitCode = -1;
-  platform::SetProcessEndHandler(ThrowShowEnded);
-  try {
-    for (int i = 0; i < 4000; ++i) {
-      RenderShowFrame();
-      frames.push_back(Record());
-    }
-  } catch (const ShowEnded& end) {
-    exitCode = end.exitCode;
+  bool ended = false;
+  for (int i = 0; i < 4000 && !ended; ++i) {
+    ended = !RenderShowFrame();
+    if (!ended) frames.push_back(Record());
   }
-  platform::SetProcessEndHandler(nullptr);
   const int64_t framesBegun = platform::FixedStepFrame();
   platform::UseRealClock();
-  ASSERT_EQ(exitCode, 0) << "the show did not end by itself after " << frames.size() << " frames";
+  ASSERT_TRUE(ended) << "the show did not end by itself after " << frames.size() << " frames";
 
   // Slot sequence and frame counts. Slot 0 starts at t = 0.25 (the first frame
   // has already advanced the clock); every later slot is first drawn at t = 0.

@@ -1,39 +1,26 @@
 // DrawTimelineFrame on real GL: the two float additions, the frame in which
 // a slot begins, one slot per frame, and the end at slot 15 (mesh lists
-// deleted, exit code 0, the frame never drawn further).
+// deleted, the end reported, the frame never drawn further).
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 #include "gl_test_support.h"
 #include "show_state/mesh_lists.h"
-#include "platform/process_end.h"
 #include "show_state/scene_timeline.h"
 #include "sequencer/timeline_frame.h"
 
 namespace {
 
-struct ShowEnded {
-  int exitCode;
-};
-
-[[noreturn]] void ThrowShowEnded(int exitCode) { throw ShowEnded{exitCode}; }
-
 class TimelineFrame : public testing::Test {
  protected:
-  void SetUp() override {
-    sceneTimeline = {};
-    platform::SetProcessEndHandler(ThrowShowEnded);
-  }
-  void TearDown() override {
-    platform::SetProcessEndHandler(nullptr);
-    sceneTimeline = {};
-  }
+  void SetUp() override { sceneTimeline = {}; }
+  void TearDown() override { sceneTimeline = {}; }
   // Frames until the slot changes; the frame in which it changes counts.
   static int FramesUntilSlotChanges(float delta, int limit) {
     const int slot = sceneTimeline.sceneSlot;
     for (int frame = 1; frame <= limit; ++frame) {
-      DrawTimelineFrame(delta);
+      EXPECT_TRUE(DrawTimelineFrame(delta));
       if (sceneTimeline.sceneSlot != slot) return frame;
     }
     return -1;
@@ -48,11 +35,11 @@ TEST_F(TimelineFrame, SceneTimeGrowsByTwoSeparateFloatAdditions) {
   // 0.6 ulp twice rounds up twice (1 + 2 ulp); added as one 1.2 ulp step it
   // would round to 1 + 1 ulp.
   sceneTimeline.sceneTime = 1.0f;
-  DrawTimelineFrame(0.6f * kUlpAtOne);
+  EXPECT_TRUE(DrawTimelineFrame(0.6f * kUlpAtOne));
   EXPECT_EQ(sceneTimeline.sceneTime, 1.0f + 2.0f * kUlpAtOne);
   // 0.4 ulp twice is lost twice: the scene clock stands still.
   sceneTimeline.sceneTime = 1.0f;
-  DrawTimelineFrame(0.4f * kUlpAtOne);
+  EXPECT_TRUE(DrawTimelineFrame(0.4f * kUlpAtOne));
   EXPECT_EQ(sceneTimeline.sceneTime, 1.0f);
 }
 
@@ -71,13 +58,13 @@ TEST_F(TimelineFrame, ASlotBeginsInTheFirstFrameThatPassesItsDuration) {
 
 TEST_F(TimelineFrame, AHugeDeltaMovesOneSlotPerFrame) {
   for (int slot = 1; slot <= 14; ++slot) {
-    DrawTimelineFrame(1000.0f);
+    EXPECT_TRUE(DrawTimelineFrame(1000.0f));
     EXPECT_EQ(sceneTimeline.sceneSlot, slot);
     EXPECT_EQ(sceneTimeline.sceneTime, 0.0f);
   }
 }
 
-TEST_F(TimelineFrame, SlotFifteenEndsTheShowWithExitCodeZero) {
+TEST_F(TimelineFrame, SlotFifteenEndsTheShow) {
   glDeleteLists(1, 1000);
   meshList1 = glGenLists(1);
   meshList2 = glGenLists(1);
@@ -94,15 +81,9 @@ TEST_F(TimelineFrame, SlotFifteenEndsTheShowWithExitCodeZero) {
 
   sceneTimeline.sceneSlot = 14;
   sceneTimeline.sceneTime = 31.5f;
-  int exitCode = -1;
-  try {
-    DrawTimelineFrame(0.25f);  // 32.0 exactly: equal, stays in slot 14
-    EXPECT_EQ(sceneTimeline.sceneSlot, 14);
-    DrawTimelineFrame(0.25f);
-  } catch (const ShowEnded& ended) {
-    exitCode = ended.exitCode;
-  }
-  EXPECT_EQ(exitCode, 0);
+  EXPECT_TRUE(DrawTimelineFrame(0.25f));  // 32.0 exactly: equal, stays in slot 14
+  EXPECT_EQ(sceneTimeline.sceneSlot, 14);
+  EXPECT_FALSE(DrawTimelineFrame(0.25f));
   EXPECT_EQ(sceneTimeline.sceneSlot, 15);
   // The last frame was cleared with an identity modelview, and nothing more.
   EXPECT_TRUE(gltest::IsIdentity(gltest::GetMatrix(GL_MODELVIEW_MATRIX)));

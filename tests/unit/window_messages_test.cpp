@@ -8,13 +8,14 @@
 #include "app/key_state.h"
 #include "app/window_procedure.h"
 #include "platform/window_events.h"
+#include "tests/support/window_event_injection.h"
 
 namespace {
 
 class WindowMessages : public testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(platform::StartEventQueue());
+    ASSERT_TRUE(testinput::StartEventQueue());
     DrainQueue();
     std::memset(KeyState, 0, sizeof KeyState);
     active = 1;
@@ -41,9 +42,9 @@ class WindowMessages : public testing::Test {
 }  // namespace
 
 TEST(VirtualKeys, CodesOfTheKeysTheDemoAndViewersUse) {
-  EXPECT_EQ(platform::VirtualKeyFromKeycode(platform::KeycodeEscape()), 27);
-  EXPECT_EQ(platform::VirtualKeyFromKeycode(platform::KeycodeF1()), 112);
-  EXPECT_EQ(platform::VirtualKeyFromKeycode(platform::KeycodeF1() + 11), 123);  // F12
+  EXPECT_EQ(platform::VirtualKeyFromKeycode(testinput::KeycodeEscape()), 27);
+  EXPECT_EQ(platform::VirtualKeyFromKeycode(testinput::KeycodeF1()), 112);
+  EXPECT_EQ(platform::VirtualKeyFromKeycode(testinput::KeycodeF1() + 11), 123);  // F12
   EXPECT_EQ(platform::VirtualKeyFromKeycode('a'), 'A');
   EXPECT_EQ(platform::VirtualKeyFromKeycode('z'), 'Z');
   EXPECT_EQ(platform::VirtualKeyFromKeycode('0'), '0');
@@ -66,27 +67,27 @@ TEST(VirtualKeys, EveryCodeFitsTheKeyTable) {
 }
 
 TEST_F(WindowMessages, KeyDownAndUpSetAndClearTheirEntry) {
-  platform::QueueKeyEvent(platform::KeycodeEscape(), true, false);
+  testinput::QueueKeyEvent(testinput::KeycodeEscape(), true, false);
   EXPECT_EQ(Dispatch().type, platform::WindowMessageType::KeyDown);
   EXPECT_EQ(KeyState[27], 1);
-  platform::QueueKeyEvent(platform::KeycodeEscape(), false, false);
+  testinput::QueueKeyEvent(testinput::KeycodeEscape(), false, false);
   EXPECT_EQ(Dispatch().type, platform::WindowMessageType::KeyUp);
   EXPECT_EQ(KeyState[27], 0);
 }
 
 TEST_F(WindowMessages, AutoRepeatCountsAsKeyDown) {
-  platform::QueueKeyEvent(platform::KeycodeF1(), true, false);
+  testinput::QueueKeyEvent(testinput::KeycodeF1(), true, false);
   Dispatch();
   EXPECT_EQ(KeyState[112], 1);
   KeyState[112] = 0;  // the loop clears it when it toggles
-  platform::QueueKeyEvent(platform::KeycodeF1(), true, true);
+  testinput::QueueKeyEvent(testinput::KeycodeF1(), true, true);
   const platform::WindowMessage repeat = Dispatch();
   EXPECT_EQ(repeat.type, platform::WindowMessageType::KeyDown);
   EXPECT_EQ(KeyState[112], 1);
 }
 
 TEST_F(WindowMessages, KeysWithoutACodeTouchNothing) {
-  platform::QueueKeyEvent(0x40000101, true, false);  // no virtual key
+  testinput::QueueKeyEvent(0x40000101, true, false);  // no virtual key
   const platform::WindowMessage message = Dispatch();
   EXPECT_EQ(message.type, platform::WindowMessageType::KeyDown);
   EXPECT_EQ(message.virtualKey, -1);
@@ -103,12 +104,12 @@ TEST_F(WindowMessages, KeysWithoutACodeTouchNothing) {
 }
 
 TEST_F(WindowMessages, MinimiseAndRestoreDriveActive) {
-  platform::QueueMinimised(true);
+  testinput::QueueMinimised(true);
   const platform::WindowMessage minimised = Dispatch();
   EXPECT_EQ(minimised.type, platform::WindowMessageType::Activate);
   EXPECT_TRUE(minimised.minimised);
   EXPECT_EQ(active, 0);
-  platform::QueueMinimised(false);
+  testinput::QueueMinimised(false);
   Dispatch();
   EXPECT_EQ(active, 1);
 }
@@ -124,9 +125,9 @@ TEST_F(WindowMessages, CloseQueuesTheQuitMessage) {
 }
 
 TEST_F(WindowMessages, OneMessagePerPeekInQueueOrder) {
-  platform::QueueKeyEvent('a', true, false);
-  platform::QueueKeyEvent('b', true, false);
-  platform::QueueKeyEvent('a', false, false);
+  testinput::QueueKeyEvent('a', true, false);
+  testinput::QueueKeyEvent('b', true, false);
+  testinput::QueueKeyEvent('a', false, false);
   platform::WindowMessage message;
   ASSERT_TRUE(platform::PeekWindowMessage(&message));
   EXPECT_EQ(message.virtualKey, 'A');

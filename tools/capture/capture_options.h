@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/picture_size.h"
 #include "tools/capture/show_time.h"
 
 enum class CaptureMode { Video, Stills, ContactSheet, Bench };
@@ -15,8 +16,8 @@ struct CaptureOptions {
   std::string stillDir;            // --png
   std::vector<ShowTime> stillTimes;  // --at, as given
   FrameRate fps;                   // --fps, default 60
-  int width = 800;                 // --size, the picture's size
-  int height = 600;
+  int width = platform::kPictureWidth;  // --size, the picture's size
+  int height = platform::kPictureHeight;
   int supersample = 1;             // --supersample
   bool hasEnd = false;             // --to
   ShowTime end;

@@ -9,24 +9,13 @@
 #include "show_state/render_scale.h"
 #include "platform/clock.h"
 #include "platform/offscreen_context.h"
-#include "platform/process_end.h"
+#include "platform/picture_size.h"
 #include "sequencer/startup_loading.h"
 #include "show_state/scene_timeline.h"
 
 namespace {
-
-// Thrown by the process-end handler out of the frame that reaches the end of
-// the show, back to DrawNextShowFrame.
-struct ShowEnded {
-  int exitCode;
-};
-
-int showExitCode = 0;
 bool showEnded = false;
-
-[[noreturn]] void ThrowShowEnded(int exitCode) { throw ShowEnded{exitCode}; }
-
-}  // namespace
+}
 
 bool StartShow(const FrameRate& fps, int renderWidth, int renderHeight, std::string* error) {
   if (!platform::CreateOffscreenContext(renderWidth, renderHeight, error)) return false;
@@ -47,33 +36,23 @@ bool StartShowInCurrentContext(const FrameRate& fps, int renderWidth, int render
   }
   // Line widths and other pixel-sized things follow the render size; the
   // orthographic overlay keeps its 800 x 600 units by itself.
-  renderPixelScale = static_cast<float>(renderWidth) / 800.0f;
+  renderPixelScale = static_cast<float>(renderWidth) / platform::kPictureWidth;
   ResizeScene(renderWidth, renderHeight);
   LoadStartupResources();  // like the demo, a missing resource is reported and skipped
   frameClock.Start();
-  platform::SetProcessEndHandler(ThrowShowEnded);
   showEnded = false;
-  showExitCode = 0;
   return true;
 }
 
 bool DrawNextShowFrame() {
   if (showEnded) return false;
-  try {
-    RenderShowFrame();
-  } catch (const ShowEnded& end) {
-    showEnded = true;
-    showExitCode = end.exitCode;
-    return false;
-  }
-  return true;
+  showEnded = !RenderShowFrame();
+  return !showEnded;
 }
 
 int64_t ShowFrame() { return platform::FixedStepFrame(); }
 int ShowSlot() { return sceneTimeline.sceneSlot; }
-int ShowExitCode() { return showExitCode; }
 
 void StopShow() {
-  platform::SetProcessEndHandler(nullptr);
   platform::DestroyOffscreenContext();
 }

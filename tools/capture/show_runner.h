@@ -1,8 +1,8 @@
 // Drives the show offscreen, one frame at a time on the fixed-step clock,
 // exactly as the demo's window creation and main loop do: context at the
 // render size, ResizeScene, start-up loading, frame clock start, then the
-// shared frame sequence. The show's own end (slot 15) is caught here instead
-// of ending the process, so the caller can close its files first.
+// shared frame sequence. The show's own end (slot 15) is reported to the
+// caller, which closes its files.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -18,10 +18,9 @@ bool StartShowInCurrentContext(const FrameRate& fps, int renderWidth, int render
                                std::string* error);
 
 // Draws the next frame. False when this frame reached the end of the show
-// (it is not drawn; the show's exit code is in ShowExitCode()).
+// (it is not drawn).
 bool DrawNextShowFrame();
 
 int64_t ShowFrame();    // the frame last drawn (or ended), 1-based; 0 before any
 int ShowSlot();         // scene slot of that frame
-int ShowExitCode();     // the code the show ended with
-void StopShow();        // releases the context and the process-end handler
+void StopShow();        // releases the context

@@ -8,14 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/picture_size.h"
 #include "tools/capture/show_time.h"
 
 struct VideoSettings {
   std::string outputPath;  // .mp4, .m4v, .mov or .mkv
   std::string audioPath;   // muxed in from time 0
   double audioSeconds = 0; // the soundtrack is cut at the video's length
-  int renderWidth = 800;   // size of the frames handed in
-  int renderHeight = 600;
+  int renderWidth = platform::kPictureWidth;  // size of the frames handed in
+  int renderHeight = platform::kPictureHeight;
   int supersample = 1;     // frames are averaged down by this factor
   FrameRate fps;
 };

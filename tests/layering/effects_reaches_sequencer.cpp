@@ -1,0 +1,2 @@
+// An effect must not reach the compositions above it.
+#include "sequencer/compositions.h"

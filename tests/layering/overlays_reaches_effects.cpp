@@ -1,0 +1,2 @@
+// An overlay must not reach the effects above it.
+#include "effects/lights_fog.h"

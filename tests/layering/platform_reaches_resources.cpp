@@ -1,0 +1,2 @@
+// The platform must not reach the readers above it.
+#include "resources/data_archive.h"

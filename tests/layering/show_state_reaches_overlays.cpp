@@ -1,0 +1,2 @@
+// Shared show state must not reach the overlays above it.
+#include "overlays/isosurface.h"
