@@ -2,16 +2,16 @@
 #include "app/demo_main.h"
 
 #include "app/demo_window.h"
-#include "show_state/frame_clock.h"
 #include "app/key_state.h"
 #include "app/show_frame.h"
 #include "app/window_procedure.h"
-#include "show_state/mesh_lists.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
 #include "platform/music.h"
 #include "platform/window.h"
 #include "platform/window_events.h"
+#include "show_state/frame_clock.h"
+#include "show_state/mesh_lists.h"
 
 namespace {
 

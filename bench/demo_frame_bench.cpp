@@ -19,12 +19,12 @@
 
 
 #include "app/demo_window.h"
-#include "show_state/frame_clock.h"
 #include "app/show_frame.h"
 #include "platform/clock.h"
 #include "platform/music.h"
 #include "platform/offscreen_context.h"
 #include "platform/window.h"
+#include "show_state/frame_clock.h"
 #include "show_state/scene_timeline.h"
 
 namespace {

@@ -21,10 +21,10 @@
 
 #include "app/demo_main.h"
 #include "app/demo_window.h"
-#include "show_state/frame_clock.h"
 #include "app/key_state.h"
 #include "platform/clock.h"
 #include "platform/music.h"
+#include "show_state/frame_clock.h"
 #include "show_state/scene_timeline.h"
 
 namespace {

@@ -28,9 +28,7 @@
 #include <thread>
 #include <vector>
 
-#include "show_state/frame_clock.h"
 #include "app/resize_scene.h"
-#include "show_state/slow_angles.h"
 #include "effects/colour_swirl.h"
 #include "effects/cube_lattice.h"
 #include "effects/lights_fog.h"
@@ -42,12 +40,14 @@
 #include "effects/wavy_column.h"
 #include "effects/wobble_tunnel.h"
 #include "overlays/embedded_meshes.h"
-#include "show_state/mesh_lists.h"
 #include "platform/offscreen_context.h"
 #include "platform/picture_size.h"
 #include "sequencer/startup_loading.h"
+#include "show_state/frame_clock.h"
+#include "show_state/mesh_lists.h"
 #include "show_state/scene_textures.h"
 #include "show_state/scene_timeline.h"
+#include "show_state/slow_angles.h"
 
 // A texture the data did not provide gets a 64 x 64 grey-blue checker, so the
 // effect still draws something of the same cost.

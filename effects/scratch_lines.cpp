@@ -15,8 +15,8 @@
 
 #include <GL/gl.h>
 
-#include "show_state/render_scale.h"
 #include "platform/random.h"
+#include "show_state/render_scale.h"
 
 static const int kLinePairs = 20;
 static const int kVisibleLines = 2;

@@ -6,8 +6,8 @@
 #include "effects/lights_fog.h"
 #include "overlays/isosurface.h"
 #include "overlays/textured_sphere.h"
-#include "show_state/scene_textures.h"
 #include "sequencer/scene_compositions.h"
+#include "show_state/scene_textures.h"
 
 void DrawBlobScene() {
   EnablePointLight();

@@ -7,10 +7,10 @@
 #include "effects/lights_fog.h"
 #include "overlays/clouds.h"
 #include "overlays/image_overlays.h"
-#include "show_state/scene_textures.h"
 #include "sequencer/camera_cuts.h"
 #include "sequencer/closing_fade.h"
 #include "sequencer/scene_compositions.h"
+#include "show_state/scene_textures.h"
 #include "show_state/scene_timeline.h"
 
 namespace {

@@ -8,10 +8,10 @@
 #include "effects/scratch_lines.h"
 #include "overlays/image_overlays.h"
 #include "resources/md2_animation.h"
-#include "show_state/scene_models.h"
-#include "show_state/scene_textures.h"
 #include "sequencer/closing_fade.h"
 #include "sequencer/scene_compositions.h"
+#include "show_state/scene_models.h"
+#include "show_state/scene_textures.h"
 
 void DrawHouseScene() {
   EnableWhiteLight();

@@ -6,8 +6,8 @@
 #include "effects/cube_lattice.h"
 #include "effects/lights_fog.h"
 #include "overlays/image_overlays.h"
-#include "show_state/scene_textures.h"
 #include "sequencer/scene_compositions.h"
+#include "show_state/scene_textures.h"
 
 void DrawLatticeScene() {
   EnablePointLight();

@@ -10,10 +10,10 @@
 #include "effects/scratch_lines.h"
 #include "effects/wavy_column.h"
 #include "overlays/image_overlays.h"
-#include "show_state/mesh_lists.h"
-#include "show_state/scene_textures.h"
 #include "sequencer/closing_fade.h"
 #include "sequencer/scene_compositions.h"
+#include "show_state/mesh_lists.h"
+#include "show_state/scene_textures.h"
 #include "show_state/scene_timeline.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include "effects/lights_fog.h"
 #include "overlays/isosurface.h"
 #include "overlays/textured_sphere.h"
-#include "show_state/scene_textures.h"
 #include "sequencer/closing_fade.h"
 #include "sequencer/scene_compositions.h"
+#include "show_state/scene_textures.h"
 
 void DrawRippleScene() {
   EnablePointLight();

@@ -7,9 +7,9 @@
 #include "effects/mesh_objects.h"
 #include "overlays/image_overlays.h"
 #include "resources/md2_animation.h"
+#include "sequencer/scene_compositions.h"
 #include "show_state/scene_models.h"
 #include "show_state/scene_textures.h"
-#include "sequencer/scene_compositions.h"
 
 void DrawRoadScene() {
   EnablePointLight();

@@ -15,12 +15,12 @@
 #include "overlays/clouds.h"
 #include "overlays/dot_fountain.h"
 #include "overlays/embedded_meshes.h"
-#include "show_state/mesh_lists.h"
 #include "resources/data_archive.h"
 #include "resources/md2_model.h"
+#include "sequencer/startup_release.h"
+#include "show_state/mesh_lists.h"
 #include "show_state/scene_models.h"
 #include "show_state/scene_textures.h"
-#include "sequencer/startup_release.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "effects/lights_fog.h"
 #include "effects/mesh_objects.h"
 #include "overlays/image_overlays.h"
-#include "show_state/scene_textures.h"
 #include "sequencer/scene_compositions.h"
+#include "show_state/scene_textures.h"
 
 void DrawSwirlScene() {
   glDisable(GL_LIGHTING);

@@ -5,9 +5,9 @@
 
 #include "effects/shard_field.h"
 #include "overlays/image_overlays.h"
-#include "show_state/scene_textures.h"
 #include "sequencer/closing_fade.h"
 #include "sequencer/scene_compositions.h"
+#include "show_state/scene_textures.h"
 
 namespace {
 

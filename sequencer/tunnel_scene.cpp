@@ -5,9 +5,9 @@
 
 #include "effects/wobble_tunnel.h"
 #include "overlays/image_overlays.h"
-#include "show_state/scene_textures.h"
 #include "sequencer/closing_fade.h"
 #include "sequencer/scene_compositions.h"
+#include "show_state/scene_textures.h"
 
 void DrawTunnelScene() {
   glColor3f(1.0f, 1.0f, 1.0f);

@@ -7,13 +7,13 @@
 
 #include "app/demo_main.h"
 #include "app/demo_window.h"
-#include "show_state/frame_clock.h"
 #include "app/key_state.h"
-#include "show_state/mesh_lists.h"
 #include "platform/clock.h"
 #include "platform/window_events.h"
-#include "tests/support/window_event_injection.h"
+#include "show_state/frame_clock.h"
+#include "show_state/mesh_lists.h"
 #include "show_state/scene_timeline.h"
+#include "tests/support/window_event_injection.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 
 #include "effect_gl_support.h"
 #include "effects/ortho_overlay.h"
-#include "show_state/render_scale.h"
 #include "effects/scratch_lines.h"
 #include "gl_test_support.h"
 #include "platform/random.h"
+#include "show_state/render_scale.h"
 
 TEST(OrthoOverlay, BracketsPixelUnitsAndRestoresBothStacks) {
   effecttest::ResetGlState();

@@ -7,8 +7,8 @@
 #include "effects/telescope_cube.h"
 #include "gl_test_support.h"
 #include "overlays/clouds.h"
-#include "show_state/scene_textures.h"
 #include "scene_test_support.h"
+#include "show_state/scene_textures.h"
 
 using scenetest::DrawCompositionAt;
 using scenetest::PaintTexture;

@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "show_state/frame_clock.h"
 #include "app/show_frame.h"
 #include "gl_test_support.h"
 #include "overlays/isosurface.h"
 #include "platform/clock.h"
-#include "show_state/scene_textures.h"
 #include "scene_test_support.h"
+#include "show_state/frame_clock.h"
+#include "show_state/scene_textures.h"
 
 namespace {
 

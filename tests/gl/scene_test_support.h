@@ -15,8 +15,8 @@
 #include "app/resize_scene.h"
 #include "platform/offscreen_context.h"
 #include "platform/random.h"
-#include "sequencer/startup_loading.h"
 #include "sequencer/compositions.h"
+#include "sequencer/startup_loading.h"
 #include "show_state/scene_timeline.h"
 
 namespace scenetest {

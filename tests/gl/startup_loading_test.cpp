@@ -12,13 +12,13 @@
 #include "gl_test_support.h"
 #include "overlays/clouds.h"
 #include "overlays/dot_fountain.h"
-#include "show_state/mesh_lists.h"
 #include "resources/data_archive.h"
 #include "resources/md2_animation.h"
+#include "scene_test_support.h"
+#include "sequencer/startup_release.h"
+#include "show_state/mesh_lists.h"
 #include "show_state/scene_models.h"
 #include "show_state/scene_textures.h"
-#include "sequencer/startup_release.h"
-#include "scene_test_support.h"
 
 using scenetest::FreshContextWithResources;
 using scenetest::ScratchShowDirectory;

@@ -3,10 +3,10 @@
 // generation off with its own texture bound.
 #include <gtest/gtest.h>
 
-#include "show_state/slow_angles.h"
 #include "effect_gl_support.h"
 #include "effects/telescope_cube.h"
 #include "gl_test_support.h"
+#include "show_state/slow_angles.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <cstring>
 
 #include "gl_test_support.h"
+#include "sequencer/timeline_frame.h"
 #include "show_state/mesh_lists.h"
 #include "show_state/scene_timeline.h"
-#include "sequencer/timeline_frame.h"
 
 namespace {
 

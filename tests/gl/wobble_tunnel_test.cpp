@@ -4,11 +4,11 @@
 
 #include <cmath>
 
-#include "show_state/frame_clock.h"
 #include "effect_gl_support.h"
 #include "effects/lights_fog.h"
 #include "effects/wobble_tunnel.h"
 #include "gl_test_support.h"
+#include "show_state/frame_clock.h"
 
 TEST(WobbleTunnel, GridNarrowsIntoTheDistanceWithTheMouthCentred) {
   effecttest::ResetGlState();

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "show_state/frame_clock.h"
 #include "platform/clock.h"
+#include "show_state/frame_clock.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The two slow angles: stepped by the scene time itself, wrapped once.
 #include <gtest/gtest.h>
 
-#include "show_state/slow_angles.h"
 #include "show_state/scene_timeline.h"
+#include "show_state/slow_angles.h"
 
 namespace {
 

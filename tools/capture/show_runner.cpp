@@ -3,14 +3,14 @@
 
 #include <GL/gl.h>
 
-#include "show_state/frame_clock.h"
 #include "app/resize_scene.h"
 #include "app/show_frame.h"
-#include "show_state/render_scale.h"
 #include "platform/clock.h"
 #include "platform/offscreen_context.h"
 #include "platform/picture_size.h"
 #include "sequencer/startup_loading.h"
+#include "show_state/frame_clock.h"
+#include "show_state/render_scale.h"
 #include "show_state/scene_timeline.h"
 
 namespace {
