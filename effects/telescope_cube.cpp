@@ -11,6 +11,7 @@
 
 #include <GL/gl.h>
 
+#include <cassert>
 #include <cmath>
 
 #include "show_state/slow_angles.h"
@@ -42,6 +43,7 @@ static void VertexYZ(const float p[2], float c) { glVertex3f(c, p[0], p[1]); }
 static void VertexXZ(const float p[2], float c) { glVertex3f(p[0], c, p[1]); }
 
 static void RingStrip(int ring, float offset, void (*vertex)(const float*, float)) {
+  assert(ring >= 0 && ring < 4 && "ring index outside the ring table");
   glBegin(GL_TRIANGLE_STRIP);
   for (const auto& point : ringTable[ring]) vertex(point, offset);
   glEnd();

@@ -2,6 +2,7 @@
 # Builds everything and plays the show from the build directory, where data/ is.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+bash "$root/scripts/setup.sh"
 bash "$root/scripts/build.sh" "$root/build"
 cd "$root/build"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then

@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Tessaline needs to build, run and test.
 # Only missing packages are installed; a machine that has them all is left alone.
+#   scripts/setup.sh           install what is missing
+#   scripts/setup.sh --check   only list what is missing (exit 1 if anything is)
 set -euo pipefail
+check_only=0
+[ "${1:-}" = "--check" ] && check_only=1
 
 packages=(
   build-essential cmake pkg-config g++ clang libclang-rt-14-dev valgrind
@@ -21,6 +25,10 @@ done
 
 if [ ${#missing[@]} -eq 0 ]; then
   exit 0
+fi
+if [ $check_only -eq 1 ]; then
+  echo "Missing Debian packages: ${missing[*]}"
+  exit 1
 fi
 
 echo "Installing: ${missing[*]}"

@@ -246,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(
                     0xFFFFFFFF, 10, "stored sizes disagree"},
         DamagedCase{"CompressedBeyondArchive", true, testfixture::ZipField::CompressedSize,
                     0x00F00000, 0, "declared size larger than the archive"}),
-    [](const testing::TestParamInfo<DamagedCase>& info) { return info.param.label; });
+    [](const testing::TestParamInfo<DamagedCase>& caseInfo) { return caseInfo.param.label; });
 
 TEST_F(DataArchiveTest, TruncatedArchiveFailsToOpenOrReadsAsDamaged) {
   std::vector<uint8_t> payload(20000);
