@@ -65,7 +65,7 @@ bool ReadIcon(const std::string& path, Icon* icon, std::string* why) {
   icon->pixels.assign(icon->height * stride, 0);
   for (int y = 0; y < icon->height; ++y) {
     const uint8_t filter = filtered[y * (stride + 1)];
-    const uint8_t* in = &filtered[y * (stride + 1) + 1];
+    const uint8_t* row = &filtered[y * (stride + 1) + 1];
     uint8_t* out = &icon->pixels[y * stride];
     const uint8_t* up = y > 0 ? out - stride : nullptr;
     for (size_t i = 0; i < stride; ++i) {
@@ -83,7 +83,7 @@ bool ReadIcon(const std::string& path, Icon* icon, std::string* why) {
         }
         default: return *why = "unknown row filter", false;
       }
-      out[i] = uint8_t(in[i] + predicted);
+      out[i] = uint8_t(row[i] + predicted);
     }
   }
   return true;
