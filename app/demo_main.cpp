@@ -1,6 +1,8 @@
 // Entry sequence and main loop; see demo_main.h.
 #include "app/demo_main.h"
 
+#include <string>
+
 #include "app/demo_window.h"
 #include "app/key_state.h"
 #include "app/show_frame.h"
@@ -10,10 +12,13 @@
 #include "platform/music.h"
 #include "platform/window.h"
 #include "platform/window_events.h"
+#include "resources/data_folder.h"
 #include "show_state/frame_clock.h"
 #include "show_state/mesh_lists.h"
 
 namespace {
+
+constexpr const char* kMusicName = "soul.mp3";
 
 // A window that could not be had is a failure, unless the viewer chose to
 // end rather than play in a window.
@@ -69,9 +74,12 @@ int RunDemo() {
     platform::ShowMessage("Error", "Error: Could not init", platform::MessageIcon::None);
     return kExitFailure;
   }
-  if (!platform::OpenMusicStream("data/soul.mp3")) {
-    platform::ShowMessage("Error", "Error: Could not load the mp3 file",
-                          platform::MessageIcon::None);
+  // The data folder is chosen once, here; everything after reads from it.
+  LocateDataFolder();
+  if (!platform::OpenMusicStream(DataPath(kMusicName).c_str())) {
+    const std::string text =
+        "Error: Could not load the mp3 file\n(looked for " + DataPlacesSearched(kMusicName) + ")";
+    platform::ShowMessage("Error", text.c_str(), platform::MessageIcon::None);
     return kExitFailure;
   }
 

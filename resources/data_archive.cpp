@@ -16,6 +16,7 @@
 #include <string>
 
 #include "resources/byte_reader.h"
+#include "resources/data_folder.h"
 #include "resources/loose_file.h"
 
 DataArchive dataArchive;
@@ -191,7 +192,7 @@ MemoryFile DataArchive::ReadResource(const char* name) {
       case LooseLookup::Refused: return file;
       case LooseLookup::Absent: break;
     }
-    const std::string inData = std::string("data/") + name;
+    const std::string inData = DataPath(name);
     switch (TryLooseFile(inData.c_str(), name, file)) {
       case LooseLookup::Found: return file;
       case LooseLookup::Refused: return file;

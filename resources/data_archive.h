@@ -1,6 +1,8 @@
 // The resource reader: a requested image name is looked up as a loose file in
-// the working directory, then as "data/" + name, then as an entry of the ZIP
-// archive data/data.dat (entry names compared without regard to case). The
+// the working directory, then in the data folder (data/, or the installed one
+// when the working directory has none; see data_folder.h), then as an entry
+// of the archive opened with OpenArchive, normally data.dat in that folder
+// (entry names compared without regard to case). The
 // whole file comes back as a MemoryFile that owns a heap copy of its bytes.
 //
 // Damaged or implausible files never come back as good ones: an archive entry

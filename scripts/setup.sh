@@ -14,6 +14,7 @@ packages=(
   libminizip-dev zlib1g-dev libpng-dev libfreetype-dev fonts-dejavu-core fonts-dejavu-extra
   libgtest-dev libgmock-dev libbenchmark-dev
   ffmpeg xvfb xfonts-base xdotool x11-utils imagemagick libx11-dev procps
+  dpkg-dev file lintian desktop-file-utils appstream man-db
 )
 
 missing=()

@@ -16,6 +16,7 @@
 #include "overlays/dot_fountain.h"
 #include "overlays/embedded_meshes.h"
 #include "resources/data_archive.h"
+#include "resources/data_folder.h"
 #include "resources/md2_model.h"
 #include "sequencer/startup_release.h"
 #include "show_state/mesh_lists.h"
@@ -24,15 +25,17 @@
 
 namespace {
 
-constexpr const char* kArchivePath = "data/data.dat";
-constexpr const char* kModelPath = "data/tris2.md2";
+// Inside the data folder chosen at start-up.
+constexpr const char* kArchiveName = "data.dat";
+constexpr const char* kModelName = "tris2.md2";
+// Recorded as the model's material name only; nothing opens it.
 constexpr const char* kModelSkin = "data/ctr.bmp";
 
 // Loads the model and puts it at the first keyframe of animation k mod count.
 // A model that did not load has no animations: it keeps animation 0, frame 0,
 // and draws nothing.
 void LoadSceneModel(Md2Model& model, int startValue) {
-  md2Reader.LoadMd2Model(model, kModelPath, kModelSkin);
+  md2Reader.LoadMd2Model(model, DataPath(kModelName).c_str(), kModelSkin);
   if (model.animationCount <= 0 || model.animations.empty()) {
     model.currentAnimation = 0;
     model.currentFrame = 0;
@@ -63,7 +66,7 @@ bool LoadStartupResources() {
   glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
 
   // Without the archive only loose files are found.
-  dataArchive.OpenArchive(kArchivePath);
+  dataArchive.OpenArchive(DataPath(kArchiveName).c_str());
 
   for (const SceneImage& image : sceneImages) LoadDataTexture(*image.texture, image.fileName);
 

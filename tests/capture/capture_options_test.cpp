@@ -98,6 +98,10 @@ TEST(CaptureOptions, ModesAndDefaults) {
   ASSERT_TRUE(Parse({"-h"}, &o, &error));
   EXPECT_TRUE(o.help);
   EXPECT_NE(CaptureUsage().find("--supersample"), std::string::npos);
+  // --version needs nothing else on the line.
+  ASSERT_TRUE(Parse({"--version"}, &o, &error)) << error;
+  EXPECT_TRUE(o.version);
+  EXPECT_FALSE(o.help);
 }
 
 TEST(CaptureOptions, BadArgumentsSayWhatIsWrong) {

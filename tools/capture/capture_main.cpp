@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "resources/data_folder.h"
 #include "tools/capture/capture_modes.h"
 #include "tools/capture/capture_options.h"
 #include "tools/capture/show_schedule.h"
@@ -14,11 +15,6 @@
 namespace {
 
 void OnInterrupt(int) { captureInterrupted = 1; }
-
-bool IsDirectory(const char* path) {
-  struct stat info {};
-  return stat(path, &info) == 0 && S_ISDIR(info.st_mode);
-}
 
 bool IsReadableFile(const char* path) {
   struct stat info {};
@@ -39,15 +35,19 @@ int main(int argc, char** argv) {
     std::fputs(CaptureUsage().c_str(), stdout);
     return 0;
   }
-  if (!IsDirectory("data")) {
-    char cwd[4096] = "?";
-    if (!getcwd(cwd, sizeof cwd)) cwd[0] = '?';
-    return CaptureError(kExitFailure, std::string("no data/ folder in ") + cwd +
-                                          ": run it in the directory that holds data/ "
-                                          "(the build directory)");
+  if (options.version) {
+    std::printf("tessaline-capture %s\n", TESSALINE_VERSION);
+    return 0;
   }
-  if (options.mode == CaptureMode::Video && !IsReadableFile("data/soul.mp3")) {
-    return CaptureError(kExitFailure, "the soundtrack data/soul.mp3 is missing or unreadable");
+  // The data folder is chosen once, here; everything after reads from it.
+  if (!LocateDataFolder()) {
+    return CaptureError(kExitFailure, "no data/ folder: looked for " + DataPlacesSearched("") +
+                                          "; run it in the directory that holds data/ "
+                                          "(the build directory) or install Tessaline");
+  }
+  if (options.mode == CaptureMode::Video && !IsReadableFile(DataPath("soul.mp3").c_str())) {
+    return CaptureError(kExitFailure, "the soundtrack " + DataPlacesSearched("soul.mp3") +
+                                          " is missing or unreadable");
   }
 
   const ShowSchedule schedule = PredictShowSchedule(options.fps);

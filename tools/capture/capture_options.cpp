@@ -66,8 +66,9 @@ std::string CaptureUsage() {
 Renders the Tessaline show offline with the demo's own scene code, on a
 fixed-step clock: frame k (k = 1, 2, ...) is drawn when the clock reads
 k / fps seconds, so every run gives the same frames whatever the machine's
-speed. No display and no sound card are needed. Run it in the directory that
-holds data/ (the build directory), like the demo.
+speed. No display and no sound card are needed. Like the demo, it reads
+data/ in the working directory (the build directory), or the installed data
+folder (../share/tessaline/data beside its own folder) where there is none.
 
 What to make (exactly one):
   --out FILE            the whole show as an H.264 video (.mp4, .m4v, .mov or
@@ -94,6 +95,7 @@ Options:
   --supersample K       render K x K times larger and average down (1 to 8)
   --to SECONDS          end the capture at this show time (a preview)
   -h, --help            this text
+  --version             print the version and exit
 
 A progress bar (frames, scene slot, elapsed and time left) is shown on
 standard error when it is a terminal; otherwise only a summary line.
@@ -137,6 +139,8 @@ bool ParseCaptureOptions(int argc, const char* const* argv, CaptureOptions* opti
 
     if (arg == "-h" || arg == "--help") {
       parsed.help = true;
+    } else if (arg == "--version") {
+      parsed.version = true;
     } else if (arg == "--out" || arg == "--png" || arg == "--contact-sheet") {
       if (value.empty()) {
         *error = arg + " needs a non-empty path";
@@ -184,7 +188,7 @@ bool ParseCaptureOptions(int argc, const char* const* argv, CaptureOptions* opti
       return false;
     }
   }
-  if (parsed.help) {
+  if (parsed.help || parsed.version) {
     *options = parsed;
     return true;
   }

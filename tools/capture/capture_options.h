@@ -22,6 +22,7 @@ struct CaptureOptions {
   bool hasEnd = false;             // --to
   ShowTime end;
   bool help = false;
+  bool version = false;            // --version
 
   int RenderWidth() const { return width * supersample; }
   int RenderHeight() const { return height * supersample; }

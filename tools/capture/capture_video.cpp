@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "resources/data_folder.h"
 #include "tools/capture/capture_modes.h"
 #include "tools/capture/frame_pixels.h"
 #include "tools/capture/progress_bar.h"
@@ -13,8 +14,6 @@
 #include "tools/capture/video_encoder.h"
 
 namespace {
-
-const char* const kSoundtrackPath = "data/soul.mp3";
 
 using Clock = std::chrono::steady_clock;
 
@@ -39,7 +38,7 @@ int RunVideoCapture(const CaptureOptions& options, const ShowSchedule& schedule)
   }
   VideoSettings video;
   video.outputPath = options.outputPath;
-  video.audioPath = kSoundtrackPath;
+  video.audioPath = DataPath("soul.mp3");
   video.audioSeconds = FrameSeconds(frames, options.fps);
   video.renderWidth = options.RenderWidth();
   video.renderHeight = options.RenderHeight();

@@ -1,0 +1,102 @@
+// The data folder: data/ in the working directory whenever there is one, the
+// installed folder's path from the executable's folder, the places a message
+// names, and the resource reader's lookup order with a data folder elsewhere.
+// (The installed folder actually being found is checked end to end, with the
+// installed programs, in tests/install/.)
+#include "resources/data_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "resources/data_archive.h"
+#include "tests/support/scratch_directory.h"
+#include "tests/support/zip_fixture.h"
+
+using testfixture::ScratchDirectory;
+using testfixture::WriteFile;
+
+namespace {
+
+std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+
+std::string Contents(const MemoryFile& file) {
+  return file.data ? std::string(reinterpret_cast<const char*>(file.data), file.size) : "";
+}
+
+// Puts dataFolder back for the tests that follow.
+class DataFolderTest : public testing::Test {
+ protected:
+  void TearDown() override { dataFolder = "data"; }
+  ScratchDirectory scratch;
+};
+
+TEST(InstalledDataFolder, IsShareTessalineDataBesideTheExecutablesFolder) {
+  const struct {
+    const char* exeFolder;
+    const char* expected;
+  } cases[] = {
+      {"/usr/bin", "/usr/share/tessaline/data"},
+      {"/usr/bin/", "/usr/share/tessaline/data"},
+      {"/home/me/.local/bin", "/home/me/.local/share/tessaline/data"},
+      {"/opt/tessaline/bin/../bin", "/opt/tessaline/share/tessaline/data"},
+      {"/tmp/stage/usr/games", "/tmp/stage/usr/share/tessaline/data"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(InstalledDataFolder(c.exeFolder), c.expected) << c.exeFolder;
+  }
+}
+
+TEST_F(DataFolderTest, WorkingDirectorysDataFolderIsTakenWheneverItExists) {
+  // Even an empty data/ is the one used: nothing else about the lookup changes.
+  std::filesystem::create_directory("data");
+  dataFolder = "elsewhere";
+  EXPECT_TRUE(LocateDataFolder());
+  EXPECT_EQ(dataFolder, "data");
+  EXPECT_EQ(DataPath("soul.mp3"), "data/soul.mp3");
+  EXPECT_EQ(DataPlacesSearched("soul.mp3"), (scratch.path() / "data/soul.mp3").string());
+}
+
+TEST_F(DataFolderTest, WithoutAnyDataFolderTheMessageNamesBothPlaces) {
+  // The test program's installed folder (beside the build tree) does not exist.
+  EXPECT_FALSE(LocateDataFolder());
+  EXPECT_EQ(dataFolder, "data");
+  const std::string places = DataPlacesSearched("soul.mp3");
+  EXPECT_EQ(places.rfind((scratch.path() / "data/soul.mp3").string() + " and /", 0), 0u)
+      << places;
+  EXPECT_NE(places.find("/share/tessaline/data/soul.mp3"), std::string::npos) << places;
+}
+
+TEST_F(DataFolderTest, ReaderLooksInTheWorkingDirectoryThenTheChosenFolderThenItsArchive) {
+  const std::filesystem::path installed = scratch.path() / "share/tessaline/data";
+  WriteFile("BG.tga", Bytes("working directory"));
+  WriteFile(installed / "BG.tga", Bytes("installed loose"));
+  WriteFile(installed / "stone.tga", Bytes("installed loose stone"));
+  // data/ in the working directory is not looked at once another folder is chosen.
+  WriteFile("data/eye.tga", Bytes("working data"));
+  ASSERT_TRUE(testfixture::WriteZip((installed / "data.dat").string(),
+                                    {{"BG.tga", Bytes("archive")},
+                                     {"STONE.TGA", Bytes("archive stone")},
+                                     {"eye.tga", Bytes("archive eye")}}));
+  dataFolder = installed.string();
+  DataArchive archive;
+  ASSERT_TRUE(archive.OpenArchive(DataPath("data.dat").c_str()));
+
+  const struct {
+    const char* name;
+    const char* expected;
+  } cases[] = {
+      {"BG.tga", "working directory"},
+      {"stone.tga", "installed loose stone"},
+      {"eye.tga", "archive eye"},
+  };
+  for (const auto& c : cases) {
+    MemoryFile file = archive.ReadResource(c.name);
+    EXPECT_EQ(Contents(file), c.expected) << c.name;
+    ReleaseMemoryFile(file);
+  }
+  archive.CloseArchive();
+}
+
+}  // namespace
