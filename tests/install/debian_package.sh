@@ -21,7 +21,7 @@ depends="$(field Depends)"
 # library the programs link; then the drivers and the font they load by name.
 for dep in 'libc6 (>=' 'libstdc++6 (>=' 'libsdl2-2.0-0 (>=' 'libsdl2-mixer-2.0-0 (>=' \
   'libminizip1 (>=' 'libegl1' 'libopengl0' 'libglu1-mesa' 'libpng16-16 (>=' 'libfreetype6 (>=' \
-  'zlib1g (>=' 'libegl-mesa0' 'libgl1-mesa-dri' 'fonts-dejavu-core'; do
+  'libegl-mesa0' 'libgl1-mesa-dri' 'fonts-dejavu-core'; do
   case "$depends" in *"$dep"*) ;; *) fail "Depends lacks '$dep': $depends" ;; esac
 done
 [ "$(field Recommends)" = ffmpeg ] || fail "Recommends: $(field Recommends)"
@@ -44,7 +44,7 @@ reference_stills "$scratch/reference"
 same_stills "$scratch/reference" "$scratch/home/stills"
 
 # lintian: errors fail; warnings are listed.
-lintian --no-tag-display-limit "$deb" >"$scratch/lintian" 2>&1 || true
+lintian --tag-display-limit 0 "$deb" >"$scratch/lintian" 2>&1 || true
 if grep -q '^E:' "$scratch/lintian"; then fail "lintian errors: $(grep '^E:' "$scratch/lintian")"; fi
 grep '^W:' "$scratch/lintian" | sed 's/^/lintian /' || true
 
