@@ -187,4 +187,6 @@ step "install mmdebstrap (if missing)" install_bootstrapper
 step "make the minimal Debian $suite root" make_root
 step "clone the repository" clone_repository
 step "./scripts/play.sh (renders the video)" in_root ./scripts/play.sh
-step "./scripts/test.sh" in_root ./scripts/test.sh
+# The root is thrown away afterwards, so the package test may install the
+# Debian package in it with apt-get and remove it again.
+step "./scripts/test.sh" in_root "TESSALINE_TEST_SYSTEM_INSTALL=1 ./scripts/test.sh"
