@@ -2,8 +2,8 @@
 // the working directory, then in the data folder (data/, or the installed one
 // when the working directory has none; see data_folder.h), then as an entry
 // of the archive opened with OpenArchive, normally data.dat in that folder
-// (entry names compared without regard to case). The
-// whole file comes back as a MemoryFile that owns a heap copy of its bytes.
+// (entry names compared without regard to case). The whole file comes back as
+// a MemoryFile that owns a heap copy of its bytes.
 //
 // Damaged or implausible files never come back as good ones: an archive entry
 // that cannot be read whole, fails its CRC or declares more bytes than any
