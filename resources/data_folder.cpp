@@ -2,7 +2,6 @@
 #include "resources/data_folder.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 
