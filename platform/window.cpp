@@ -10,10 +10,12 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "platform/gl_framebuffer_functions.h"
+#include "platform/surface_present.h"
 #include "platform/window_events.h"
 #include "platform/window_state.h"
 
@@ -34,6 +36,10 @@ bool failedOnPixelFormat = false;
 GLuint pictureFramebuffer = 0;
 GLuint pictureColour = 0;
 GLuint pictureDepthStencil = 0;
+// On a software renderer the picture goes to the screen through the window
+// surface instead of a scaled quad (surface_present.h); TESSALINE_PRESENT=gl
+// keeps the GL present (tests compare the two).
+bool presentThroughSurface = false;
 
 
 // The SDL reason goes to standard error beside the demo's own message.
@@ -88,6 +94,8 @@ bool CreatePictureFramebuffer() {
     return false;
   }
   glViewport(0, 0, kPictureWidth, kPictureHeight);
+  const char* present = std::getenv("TESSALINE_PRESENT");
+  presentThroughSurface = IsSoftwareRenderer() && !(present && std::strcmp(present, "gl") == 0);
   return true;
 }
 
@@ -181,6 +189,7 @@ bool WindowFailedOnPixelFormat() { return failedOnPixelFormat; }
 bool HasWindow() { return demoSdlWindow != nullptr; }
 
 void CloseWindow() {
+  ForgetPresentSurface();
   if (demoSdlWindow) SDL_DestroyWindow(demoSdlWindow);
   demoSdlWindow = nullptr;
   fullscreenWindow = false;
@@ -282,6 +291,10 @@ void PresentFrame() {
     SDL_GL_SwapWindow(demoSdlWindow);
     return;
   }
+  if (presentThroughSurface) {
+    if (PresentThroughSurface(demoSdlWindow, kPictureWidth, kPictureHeight)) return;
+    presentThroughSurface = false;  // no usable surface: the GL present from now on
+  }
   int screenW = 0, screenH = 0;
   SDL_GL_GetDrawableSize(demoSdlWindow, &screenW, &screenH);
   // Largest 4:3 rectangle that fits, centred; the rest stays black.
@@ -355,5 +368,7 @@ void ClientSize(int* width, int* height) {
 }
 
 bool WindowIsFullscreen() { return demoSdlWindow && fullscreenWindow; }
+
+bool PresentUsesWindowSurface() { return WindowIsFullscreen() && presentThroughSurface; }
 
 }  // namespace platform

@@ -68,4 +68,8 @@ void ClientSize(int* width, int* height);
 // Whether the window is fullscreen (tests and benchmarks).
 bool WindowIsFullscreen();
 
+// Whether the fullscreen picture reaches the screen through the window
+// surface (a software renderer) rather than a scaled GL quad.
+bool PresentUsesWindowSurface();
+
 }  // namespace platform

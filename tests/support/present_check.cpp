@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <unistd.h>
 
 #include "app/demo_window.h"
@@ -71,6 +72,16 @@ int main() {
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebufferBefore);
 
   platform::PresentFrame();
+  // Through the window surface on a software renderer, unless told to use GL.
+  const char* present = std::getenv("TESSALINE_PRESENT");
+  const bool glWanted = present && std::string(present) == "gl";
+  const std::string renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  if (glWanted || renderer.find("llvmpipe") == std::string::npos) {
+    Check(!platform::PresentUsesWindowSurface(), "the GL present when asked for");
+  } else {
+    Check(platform::PresentUsesWindowSurface(), "the window-surface present on llvmpipe");
+  }
+  std::printf("present: %s\n", platform::PresentUsesWindowSurface() ? "window surface" : "GL quad");
 
   GLint value = 0;
   glGetIntegerv(GL_MATRIX_MODE, &value);
@@ -119,6 +130,13 @@ int main() {
   Check(ScreenPixel(display, left + 2, 2) == red, "picture reaches the top-left corner");
   Check(ScreenPixel(display, left + pictureW - 3, screenH - 3) == red,
         "picture reaches the bottom-right corner");
+  // A smooth scale: where green meets red, pixels between the two.
+  bool blended = false;
+  for (int x = left + pictureW / 2 - 4; x <= left + pictureW / 2 + 4; ++x) {
+    const unsigned long pixel = ScreenPixel(display, x, screenH * 3 / 4);
+    blended = blended || ((pixel & 0xFF0000) && (pixel & 0x00FF00));
+  }
+  Check(blended, "the picture is scaled smoothly (blended pixels where green meets red)");
   XCloseDisplay(display);
 
   DestroyDemoWindow();
