@@ -37,11 +37,14 @@ std::vector<Tap> Taps(int from, int to) {
 }
 
 // Two channels at once in the 16-bit lanes of each half: 0x00AA00BB.
+// Each lane sums to at most 255 * 256 + 128, so no lane carries into the next.
 inline uint32_t Blend(uint32_t a, uint32_t b, uint32_t weight) {
   const uint32_t keep = 256 - weight;
-  const uint32_t low = (((a & 0x00FF00FFu) * keep + (b & 0x00FF00FFu) * weight) >> 8) & 0x00FF00FFu;
-  const uint32_t high = ((((a >> 8) & 0x00FF00FFu) * keep + ((b >> 8) & 0x00FF00FFu) * weight)) &
-                        0xFF00FF00u;
+  constexpr uint32_t kHalf = 0x00800080u;  // rounds each lane to nearest
+  const uint32_t low =
+      (((a & 0x00FF00FFu) * keep + (b & 0x00FF00FFu) * weight + kHalf) >> 8) & 0x00FF00FFu;
+  const uint32_t high =
+      (((a >> 8) & 0x00FF00FFu) * keep + ((b >> 8) & 0x00FF00FFu) * weight + kHalf) & 0xFF00FF00u;
   return low | high;
 }
 

@@ -72,7 +72,7 @@ TEST(PictureScaler, MatchesBilinearReferenceWithinRounding) {
       // The padding after each row is left alone.
       ASSERT_EQ(out[static_cast<size_t>(y) * pitch + c.dw * 4], 0xEE);
     }
-    // 8-bit weights, truncated: at most two steps from the exact value.
+    // 8-bit weights, each pass rounded: at most two steps from the exact value.
     EXPECT_LE(worst, 2);
   }
 }
