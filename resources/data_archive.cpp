@@ -217,6 +217,25 @@ MemoryFile DataArchive::ReadResource(const char* name) {
   return file;
 }
 
+bool DataArchive::ArchiveEntrySignature(const char* name, uint64_t* size, uint32_t* crc) {
+  if (!name || !isOpen || !zipHandle || lookupMode == LooseOnly) return false;
+  if (lookupMode == LooseThenArchive) {
+    // A regular file at either loose place is read instead of the entry.
+    struct stat info;
+    if (stat(name, &info) == 0 && S_ISREG(info.st_mode)) return false;
+    if (stat(DataPath(name).c_str(), &info) == 0 && S_ISREG(info.st_mode)) return false;
+  }
+  unzFile zip = static_cast<unzFile>(zipHandle);
+  if (unzLocateFile(zip, name, 2) != UNZ_OK) return false;
+  unz_file_info64 entry;
+  if (unzGetCurrentFileInfo64(zip, &entry, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) {
+    return false;
+  }
+  *size = entry.uncompressed_size;
+  *crc = static_cast<uint32_t>(entry.crc);
+  return true;
+}
+
 int32_t DataArchive::ResourceSize(const char* name) {
   if (!name) return 0;
   if (lookupMode == LooseThenArchive || lookupMode == LooseOnly) {

@@ -42,6 +42,10 @@ struct DataArchive {
   // Closes the archive, if open; loose files are still served afterwards.
   void CloseArchive();
   MemoryFile ReadResource(const char* name);
+  // When name would be read from the archive (no loose file overrides it and
+  // the entry exists), the entry's uncompressed size and the CRC-32 its
+  // directory records, without reading its bytes. False otherwise.
+  bool ArchiveEntrySignature(const char* name, uint64_t* size, uint32_t* crc);
   int32_t ResourceSize(const char* name);
 };
 

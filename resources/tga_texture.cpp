@@ -11,6 +11,7 @@ TgaTexture::~TgaTexture() { ReleasePixels(); }
 void TgaTexture::ReleasePixels() {
   std::free(pixels);
   pixels = nullptr;
+  sourceKnown = false;
 }
 
 bool TgaTexture::LoadTgaTexture(MemoryFile file) {
@@ -38,7 +39,11 @@ bool TgaTexture::LoadTgaTexture(MemoryFile file) {
   if (image.bitsPerPixel != 0) bitsPerPixel = image.bitsPerPixel;
   if (status != TgaDecodeStatus::Ok) return false;
   pixels = image.pixels;
+  UploadPixels();
+  return true;
+}
 
+void TgaTexture::UploadPixels() {
   glGenTextures(1, &textureName);
   glBindTexture(GL_TEXTURE_2D, textureName);
   glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
@@ -54,12 +59,22 @@ bool TgaTexture::LoadTgaTexture(MemoryFile file) {
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, width, height, 0,
                bitsPerPixel == 32 ? GL_RGBA : GL_RGB, GL_UNSIGNED_BYTE, pixels);
   glPopClientAttrib();
-  return true;
 }
 
 bool LoadDataTexture(TgaTexture& texture, const char* name) {
+  uint64_t size = 0;
+  uint32_t crc = 0;
+  const bool fromArchive = dataArchive.ArchiveEntrySignature(name, &size, &crc);
+  if (fromArchive && texture.pixels && texture.sourceKnown && texture.sourceSize == size &&
+      texture.sourceCrc == crc) {
+    texture.UploadPixels();
+    return true;
+  }
   MemoryFile file = dataArchive.ReadResource(name);
   const bool loaded = texture.LoadTgaTexture(file);
   ReleaseMemoryFile(file);
+  texture.sourceKnown = fromArchive && loaded;
+  texture.sourceSize = size;
+  texture.sourceCrc = crc;
   return loaded;
 }

@@ -13,6 +13,13 @@ struct TgaTexture {
   int32_t height = 0;
   GLuint textureName = 0;      // 0 = none (the default texture is bound instead)
 
+  // The archive entry the pixels were decoded from (size and CRC-32), so a
+  // reload in a new context can upload them again instead of decoding the
+  // same bytes once more. Unknown for loose files and failed loads.
+  bool sourceKnown = false;
+  uint64_t sourceSize = 0;
+  uint32_t sourceCrc = 0;
+
   TgaTexture() = default;
   TgaTexture(const TgaTexture&) = delete;
   TgaTexture& operator=(const TgaTexture&) = delete;
@@ -22,11 +29,16 @@ struct TgaTexture {
   // it; leaves the new texture bound. Needs a current GL context.
   bool LoadTgaTexture(MemoryFile file);
 
+  // A new GL texture from the decoded pixels; leaves it bound.
+  void UploadPixels();
+
   // Frees the pixel buffer (the GL texture belongs to the context).
   void ReleasePixels();
 };
 
 // Reads the image `name` through dataArchive (a loose file first, then the
 // archive), loads it into `texture` and frees the file's bytes: the texture
-// keeps its own decoded pixels. The result of LoadTgaTexture.
+// keeps its own decoded pixels. When the texture already holds the pixels of
+// the same archive entry (same size and CRC-32), they are uploaded again
+// without reading or decoding anything. The result of LoadTgaTexture.
 bool LoadDataTexture(TgaTexture& texture, const char* name);

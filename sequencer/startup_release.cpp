@@ -13,11 +13,8 @@ void ReleaseStartupResources() {
   // closed instead of open on a stale handle.
   dataArchive.CloseArchive();
 
-  for (const SceneImage& image : sceneImages) image.texture->ReleasePixels();
-  cloudTexture.ReleasePixels();
-  particleTexture.ReleasePixels();
-  cubeTexture.ReleasePixels();
-  dotTexture.ReleasePixels();
+  // The textures keep their decoded pixels: a reload uploads them again when
+  // their archive entry is unchanged, and decoding anew replaces them.
 
   // Emptied before the reload: a model whose file has gone since draws nothing
   // rather than the previous run's keyframes.

@@ -1,0 +1,93 @@
+// A reload in a new context (as after F1) uploads the pixels a texture already
+// holds when its archive entry is unchanged, and decodes anew when the entry
+// changed or a loose file now overrides it.
+#include <gtest/gtest.h>
+
+#include <GL/gl.h>
+
+#include <array>
+#include <filesystem>
+
+#include "platform/offscreen_context.h"
+#include "resources/data_archive.h"
+#include "resources/tga_texture.h"
+#include "tests/support/scratch_directory.h"
+#include "tests/support/tga_fixture.h"
+#include "tests/support/zip_fixture.h"
+
+namespace {
+
+using testfixture::MakeSolidTga;
+using testfixture::Rgba;
+
+void WriteArchive(Rgba colour) {
+  std::filesystem::create_directories("data");
+  std::filesystem::remove("data/data.dat");
+  ASSERT_TRUE(testfixture::WriteZip("data/data.dat", {{"a.tga", MakeSolidTga(4, 4, 24, colour)}}));
+}
+
+// The first texel of the GL texture as it was uploaded.
+std::array<int, 3> FirstTexel(const TgaTexture& texture) {
+  std::array<unsigned char, 4 * 4 * 3> texels{};
+  glBindTexture(GL_TEXTURE_2D, texture.textureName);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glGetTexImage(GL_TEXTURE_2D, 0, GL_RGB, GL_UNSIGNED_BYTE, texels.data());
+  glPixelStorei(GL_PACK_ALIGNMENT, 4);
+  return {texels[0], texels[1], texels[2]};
+}
+
+// As a re-created window does: a new context, the archive opened again.
+void NewContextAndArchive() {
+  ASSERT_TRUE(platform::RecreateOffscreenContext());
+  ASSERT_TRUE(dataArchive.OpenArchive("data/data.dat"));
+}
+
+}  // namespace
+
+TEST(TextureReuse, UnchangedEntryIsUploadedAgainChangedOrOverriddenIsDecoded) {
+  testfixture::ScratchDirectory scratch;
+  TgaTexture texture;
+  WriteArchive({200, 0, 0, 255});
+  NewContextAndArchive();
+  ASSERT_TRUE(LoadDataTexture(texture, "a.tga"));
+  const uint8_t* firstPixels = texture.pixels;
+  EXPECT_TRUE(texture.sourceKnown);
+
+  // Same entry: the same pixel buffer, a new texture in the new context.
+  NewContextAndArchive();
+  ASSERT_TRUE(LoadDataTexture(texture, "a.tga"));
+  EXPECT_EQ(texture.pixels, firstPixels);
+  ASSERT_NE(texture.textureName, 0u);
+  EXPECT_EQ(FirstTexel(texture), (std::array<int, 3>{200, 0, 0}));
+
+  // The entry changed: decoded anew.
+  WriteArchive({0, 150, 0, 255});
+  NewContextAndArchive();
+  ASSERT_TRUE(LoadDataTexture(texture, "a.tga"));
+  EXPECT_EQ(FirstTexel(texture), (std::array<int, 3>{0, 150, 0}));
+
+  // A loose file now overrides the entry: read and decoded, never taken for
+  // the archive's copy.
+  testfixture::WriteFile("a.tga", MakeSolidTga(2, 2, 24, {0, 0, 120, 255}));
+  NewContextAndArchive();
+  ASSERT_TRUE(LoadDataTexture(texture, "a.tga"));
+  EXPECT_FALSE(texture.sourceKnown);
+  EXPECT_EQ(texture.width, 2);
+  EXPECT_EQ(FirstTexel(texture), (std::array<int, 3>{0, 0, 120}));
+
+  // Gone again: the archive's copy comes back.
+  std::filesystem::remove("a.tga");
+  NewContextAndArchive();
+  ASSERT_TRUE(LoadDataTexture(texture, "a.tga"));
+  EXPECT_EQ(texture.width, 4);
+  EXPECT_EQ(FirstTexel(texture), (std::array<int, 3>{0, 150, 0}));
+
+  // A missing entry leaves no texture and no pixels behind.
+  ASSERT_TRUE(testfixture::WriteZip("data/other.dat", {{"b.tga", MakeSolidTga(4, 4, 24, {1, 2, 3, 255})}}));
+  std::filesystem::rename("data/other.dat", "data/data.dat");
+  NewContextAndArchive();
+  EXPECT_FALSE(LoadDataTexture(texture, "a.tga"));
+  EXPECT_EQ(texture.textureName, 0u);
+  EXPECT_EQ(texture.pixels, nullptr);
+  dataArchive.CloseArchive();
+}
