@@ -1,9 +1,13 @@
 // Entry sequence and main loop; see demo_main.h.
 #include "app/demo_main.h"
 
+#include <GL/gl.h>
+
 #include <string>
 
+#include "app/demo_options.h"
 #include "app/demo_window.h"
+#include "app/fast_forward.h"
 #include "app/key_state.h"
 #include "app/show_frame.h"
 #include "app/window_procedure.h"
@@ -24,6 +28,25 @@ constexpr const char* kMusicName = "soul.mp3";
 // end rather than play in a window.
 int WindowFailureExitCode() { return demoWindow.declinedWindowed ? kExitNormal : kExitFailure; }
 
+// --start: the frame the show is shown from; 0 once it is playing normally.
+int64_t fastForwardTo = 0;
+
+// The frames before the start have run: from here on the show runs on the
+// real clock, which goes on from the fixed clock's reading, with the music
+// at the time of the next frame.
+void EndFastForward() {
+  platform::ContinueWithRealClock();
+  frameClock.Start();
+  platform::ReleaseMusicStreamAt(static_cast<double>(fastForwardTo - 1) / kStartFramesPerSecond);
+  fastForwardTo = 0;
+}
+
+// A black picture while the frames before the start run unseen.
+void ShowBlackFrame() {
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  platform::PresentFrame();
+}
+
 }  // namespace
 
 bool RunMainLoopIteration(int* exitCode) {
@@ -43,13 +66,15 @@ bool RunMainLoopIteration(int* exitCode) {
     DeleteMeshLists();
     done = true;
     *exitCode = kExitNormal;
-  } else if (!RenderShowFrame()) {
+  } else if (!(fastForwardTo ? RenderShowFrameWithoutPixels() : RenderShowFrame())) {
     // The last slot: the show ends at once, with nothing more drawn or handled.
     DestroyDemoWindow();
     *exitCode = kExitNormal;
     return false;
-  } else {
+  } else if (!fastForwardTo) {
     platform::PresentFrame();
+  } else if (platform::FixedStepFrame() >= fastForwardTo - 1) {
+    EndFastForward();
   }
 
   if (KeyState[kVirtualKeyF1]) {
@@ -62,12 +87,19 @@ bool RunMainLoopIteration(int* exitCode) {
       *exitCode = WindowFailureExitCode();
       return false;
     }
+    if (fastForwardTo) ShowBlackFrame();
   }
   if (done) DestroyDemoWindow();
   return !done;
 }
 
-int RunDemo() {
+int RunDemo(int64_t startFrame) {
+  if (startFrame > 1) {
+    // The frames before the start are the frames of a 60 fps display.
+    platform::UseFixedStepClock(kStartFramesPerSecond);
+    platform::HoldMusicStream();
+    fastForwardTo = startFrame;
+  }
   startTick = platform::TickCount();
 
   if (!platform::InitAudio()) {
@@ -88,6 +120,7 @@ int RunDemo() {
     return WindowFailureExitCode();
   }
   frameClock.Start();
+  if (fastForwardTo) ShowBlackFrame();
 
   int exitCode = kExitNormal;
   while (RunMainLoopIteration(&exitCode)) {

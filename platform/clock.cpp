@@ -13,6 +13,15 @@ bool fixedStep = false;
 int64_t fixedNumerator = 60;    // frames per second = numerator / denominator
 int64_t fixedDenominator = 1;
 int64_t fixedFrame = 0;
+uint32_t realTickOffset = 0;  // added to the real tick after ContinueWithRealClock
+
+uint32_t RealTickCount() {
+  const uint64_t ticks = SDL_GetPerformanceCounter() - programStartCounter;
+  const uint64_t freq = SDL_GetPerformanceFrequency();
+  // Split to avoid overflowing 64 bits on long runs with a fast counter.
+  const uint64_t ms = ticks / freq * 1000 + (ticks % freq) * 1000 / freq;
+  return static_cast<uint32_t>(ms);
+}
 
 }  // namespace
 
@@ -22,11 +31,7 @@ uint32_t TickCount() {
     const int64_t ms = fixedFrame * fixedDenominator * 1000 / fixedNumerator;
     return static_cast<uint32_t>(ms);
   }
-  const uint64_t ticks = SDL_GetPerformanceCounter() - programStartCounter;
-  const uint64_t freq = SDL_GetPerformanceFrequency();
-  // Split to avoid overflowing 64 bits on long runs with a fast counter.
-  const uint64_t ms = ticks / freq * 1000 + (ticks % freq) * 1000 / freq;
-  return static_cast<uint32_t>(ms);
+  return RealTickCount() + realTickOffset;  // modulo 2^32, as the tick count wraps
 }
 
 int64_t PerformanceCounter() {
@@ -49,6 +54,13 @@ void UseFixedStepClock(int64_t fpsNumerator, int64_t fpsDenominator) {
 void UseRealClock() {
   fixedStep = false;
   fixedFrame = 0;
+  realTickOffset = 0;
+}
+
+void ContinueWithRealClock() {
+  const uint32_t fixedTick = TickCount();
+  fixedStep = false;
+  realTickOffset = fixedTick - RealTickCount();
 }
 
 bool IsFixedStepClock() { return fixedStep; }

@@ -26,6 +26,12 @@ void UseRealClock();
 
 bool IsFixedStepClock();
 
+// From the fixed-step source to the real clock without a jump in the tick
+// count: it goes on from the fixed reading in real milliseconds (the demo
+// after fast-forwarding to its start time). The counter becomes SDL's; a
+// frame clock must be started again on it.
+void ContinueWithRealClock();
+
 // Called once at the start of every frame by whoever drives frames; moves the
 // fixed-step source to the next frame. No effect on the real clock.
 void BeginFrame();

@@ -9,6 +9,8 @@ namespace {
 Mix_Music* musicStream = nullptr;
 bool audioOpen = false;
 bool started = false;
+bool held = false;
+double startPosition = 0.0;  // seconds into the stream where the first play starts
 }  // namespace
 
 bool InitAudio() {
@@ -30,9 +32,17 @@ bool OpenMusicStream(const char* path) {
 }
 
 void PlayMusicStream() {
-  if (started || !musicStream) return;
+  if (started || held || !musicStream) return;
   started = true;
   Mix_PlayMusic(musicStream, 0);
+  if (startPosition > 0.0) Mix_SetMusicPosition(startPosition);
+}
+
+void HoldMusicStream() { held = true; }
+
+void ReleaseMusicStreamAt(double seconds) {
+  held = false;
+  startPosition = seconds;
 }
 
 bool MusicStarted() { return started; }

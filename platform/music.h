@@ -14,6 +14,12 @@ bool OpenMusicStream(const char* path);
 // Starts the stream on the first call; every later call does nothing.
 void PlayMusicStream();
 
+// Until ReleaseMusicStreamAt, play requests do nothing (the demo's fast-forward
+// to a later start: the music must not run while frames are skipped).
+void HoldMusicStream();
+// Ends the hold: the next play request starts the stream `seconds` in.
+void ReleaseMusicStreamAt(double seconds);
+
 // Whether the first play request has been made (tests).
 bool MusicStarted();
 

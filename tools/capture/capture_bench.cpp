@@ -28,7 +28,8 @@ double PeakMemoryMiB() {
 }  // namespace
 
 int RunBenchCapture(const CaptureOptions& options, const ShowSchedule& schedule) {
-  const int64_t frames = CaptureFrameLimit(options, schedule);
+  const FrameRange range = CaptureFrameRange(options, schedule);
+  const int64_t frames = range.last - range.first + 1;
   std::string error;
   const auto startupBegin = Clock::now();
   if (!StartShow(options.fps, options.RenderWidth(), options.RenderHeight(), &error)) {
@@ -38,8 +39,9 @@ int RunBenchCapture(const CaptureOptions& options, const ShowSchedule& schedule)
   const double startupSeconds = MillisecondsSince(startupBegin) / 1000.0;
 
   BenchTimes times;
-  StartProgress("Benchmarking", frames);
-  for (int64_t frame = 1; frame <= frames; ++frame) {
+  StartProgress("Benchmarking", range.last);
+  if (const int code = FastForwardCapture(range.first)) return code;
+  for (int64_t frame = range.first; frame <= range.last; ++frame) {
     if (captureInterrupted) {
       StopShow();
       return CaptureError(kExitInterrupted, "interrupted");

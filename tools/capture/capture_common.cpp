@@ -6,12 +6,43 @@
 #include <vector>
 
 #include "tools/capture/progress_bar.h"
+#include "tools/capture/show_runner.h"
 
 volatile std::sig_atomic_t captureInterrupted = 0;
 
 int64_t CaptureFrameLimit(const CaptureOptions& options, const ShowSchedule& schedule) {
   if (!options.hasEnd) return schedule.lastDrawnFrame;
   return std::min(schedule.lastDrawnFrame, LastFrameAtOrBefore(options.end, options.fps));
+}
+
+FrameRange CaptureFrameRange(const CaptureOptions& options, const ShowSchedule& schedule) {
+  FrameRange range;
+  range.last = CaptureFrameLimit(options, schedule);
+  if (options.hasStart) range.first = FirstFrameAtOrAfter(options.start, options.fps);
+  if (options.segmentCount > 0 && range.first <= range.last) {
+    const int64_t count = range.last - range.first + 1;
+    const int64_t base = range.first;
+    range.first = base + (options.segmentIndex - 1) * count / options.segmentCount;
+    range.last = base + options.segmentIndex * count / options.segmentCount - 1;
+  }
+  return range;
+}
+
+int FastForwardCapture(int64_t frame) {
+  // In steps, so that an interrupt is seen and the progress bar moves.
+  constexpr int64_t kStep = 60;
+  while (ShowFrame() < frame - 1) {
+    if (captureInterrupted) {
+      StopShow();
+      return CaptureError(kExitInterrupted, "interrupted");
+    }
+    if (!FastForwardShowTo(std::min(frame, ShowFrame() + 1 + kStep))) {
+      StopShow();
+      return CaptureError(kExitFailure, "the show ended before frame " + std::to_string(frame));
+    }
+    UpdateProgress(ShowFrame(), ShowSlot());
+  }
+  return 0;
 }
 
 int CaptureError(int code, const std::string& text) {

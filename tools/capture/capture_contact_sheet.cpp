@@ -11,12 +11,13 @@
 #include "tools/capture/show_runner.h"
 
 int RunContactSheetCapture(const CaptureOptions& options, const ShowSchedule& schedule) {
-  const int64_t limit = CaptureFrameLimit(options, schedule);
+  const FrameRange range = CaptureFrameRange(options, schedule);
   std::vector<ContactStill> stills;
   for (int slot = 0; slot < kShowSceneCount; ++slot) {
     const SlotFrames& frames = schedule.slots[slot];
     const int64_t middle = (frames.first + frames.last) / 2;
-    if (middle > limit) break;
+    if (middle < range.first) continue;  // before --from
+    if (middle > range.last) break;
     ContactStill still;
     still.slot = slot;
     still.frame = middle;
@@ -24,8 +25,7 @@ int RunContactSheetCapture(const CaptureOptions& options, const ShowSchedule& sc
     stills.push_back(still);
   }
   if (stills.empty()) {
-    return CaptureError(kExitBadArguments,
-                        "--to " + options.end.text + " ends before the middle of the first slot");
+    return CaptureError(kExitBadArguments, "no slot has its middle between --from and --to");
   }
   std::string error;
   if (!OpenLabelFont(&error)) return CaptureError(kExitFailure, error);
@@ -34,18 +34,16 @@ int RunContactSheetCapture(const CaptureOptions& options, const ShowSchedule& sc
   }
   const int64_t lastFrame = stills.back().frame;
   StartProgress("Rendering contact sheet", lastFrame);
-  size_t next = 0;
-  for (int64_t frame = 1; frame <= lastFrame; ++frame) {
-    if (captureInterrupted) {
-      StopShow();
-      return CaptureError(kExitInterrupted, "interrupted");
-    }
+  // Only the middle frames are drawn; the others run without pixels.
+  for (ContactStill& still : stills) {
+    if (const int code = FastForwardCapture(still.frame)) return code;
     if (!DrawNextShowFrame()) {
       StopShow();
-      return CaptureError(kExitFailure, "the show ended before frame " + std::to_string(frame));
+      return CaptureError(kExitFailure,
+                          "the show ended before frame " + std::to_string(still.frame));
     }
-    UpdateProgress(frame, ShowSlot());
-    if (stills[next].frame == frame) stills[next++].picture = ReadShowPicture(options);
+    UpdateProgress(still.frame, ShowSlot());
+    still.picture = ReadShowPicture(options);
   }
   StopShow();
 

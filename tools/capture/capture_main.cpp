@@ -45,16 +45,38 @@ int main(int argc, char** argv) {
                                           "; run it in the directory that holds data/ "
                                           "(the build directory) or install Tessaline");
   }
-  if (options.mode == CaptureMode::Video && !IsReadableFile(DataPath("soul.mp3").c_str())) {
+  if ((options.mode == CaptureMode::Video || options.mode == CaptureMode::Join) &&
+      !IsReadableFile(DataPath("soul.mp3").c_str())) {
     return CaptureError(kExitFailure, "the soundtrack " + DataPlacesSearched("soul.mp3") +
                                           " is missing or unreadable");
   }
 
   const ShowSchedule schedule = PredictShowSchedule(options.fps);
-  if (CaptureFrameLimit(options, schedule) < 1) {
+  if (options.mode != CaptureMode::Join && CaptureFrameLimit(options, schedule) < 1) {
     return CaptureError(kExitBadArguments,
                         "--to " + options.end.text + " ends before the first frame (at " +
                             std::to_string(FrameSeconds(1, options.fps)) + " s)");
+  }
+
+  if (options.mode != CaptureMode::Join && options.hasStart) {
+    const int64_t first = FirstFrameAtOrAfter(options.start, options.fps);
+    if (first > CaptureFrameLimit(options, schedule)) {
+      char text[256];
+      std::snprintf(text, sizeof text,
+                    "--from %s is after the %s last frame (frame %lld, at %.3f s)",
+                    options.start.text.c_str(), options.hasEnd ? "--to's" : "show's",
+                    static_cast<long long>(CaptureFrameLimit(options, schedule)),
+                    FrameSeconds(CaptureFrameLimit(options, schedule), options.fps));
+      return CaptureError(kExitBadArguments, text);
+    }
+  }
+  if (options.segmentCount > 0) {
+    const FrameRange range = CaptureFrameRange(options, schedule);
+    if (range.first > range.last) {
+      return CaptureError(kExitBadArguments, "--segment " + std::to_string(options.segmentIndex) +
+                                                 "/" + std::to_string(options.segmentCount) +
+                                                 ": more parts than frames");
+    }
   }
 
   // A broken pipe to ffmpeg is reported by write(), not by a signal.
@@ -67,6 +89,7 @@ int main(int argc, char** argv) {
     case CaptureMode::Stills: return RunStillsCapture(options, schedule);
     case CaptureMode::ContactSheet: return RunContactSheetCapture(options, schedule);
     case CaptureMode::Bench: return RunBenchCapture(options, schedule);
+    case CaptureMode::Join: return RunJoinCapture(options, schedule);
   }
   return kExitFailure;
 }

@@ -21,6 +21,20 @@ extern volatile std::sig_atomic_t captureInterrupted;
 // or before --to.
 int64_t CaptureFrameLimit(const CaptureOptions& options, const ShowSchedule& schedule);
 
+// The frames a capture draws, first to last inclusive: --from to --to (or the
+// whole show), and of those the i-th of N even parts for --segment i/N. Empty
+// (first > last) when --from is after the end or a part would have no frames.
+struct FrameRange {
+  int64_t first = 1;
+  int64_t last = 0;
+};
+FrameRange CaptureFrameRange(const CaptureOptions& options, const ShowSchedule& schedule);
+
+// Runs the show without pixels up to just before `frame`, with the progress
+// bar and the interrupt check along the way. 0 when there, otherwise the exit
+// code after saying why (the show is stopped then).
+int FastForwardCapture(int64_t frame);
+
 // "tessaline-capture: <text>" on standard error; returns code.
 int CaptureError(int code, const std::string& text);
 
@@ -31,3 +45,4 @@ int RunVideoCapture(const CaptureOptions& options, const ShowSchedule& schedule)
 int RunStillsCapture(const CaptureOptions& options, const ShowSchedule& schedule);
 int RunContactSheetCapture(const CaptureOptions& options, const ShowSchedule& schedule);
 int RunBenchCapture(const CaptureOptions& options, const ShowSchedule& schedule);
+int RunJoinCapture(const CaptureOptions& options, const ShowSchedule& schedule);

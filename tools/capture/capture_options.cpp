@@ -55,6 +55,20 @@ bool ParseTimes(const std::string& text, std::vector<ShowTime>* times, std::stri
   }
 }
 
+bool ParseSegment(const std::string& text, int* index, int* count, std::string* error) {
+  const size_t slash = text.find('/');
+  int i = 0, n = 0;
+  if (slash == std::string::npos || !ParseInteger(text.substr(0, slash), 0, kMaxSegments, &i) ||
+      !ParseInteger(text.substr(slash + 1), 1, kMaxSegments, &n) || i < 1 || i > n) {
+    *error = "--segment wants i/N with 1 <= i <= N <= " + std::to_string(kMaxSegments) +
+             " (such as 2/4), not '" + text + "'";
+    return false;
+  }
+  *index = i;
+  *count = n;
+  return true;
+}
+
 }  // namespace
 
 std::string CaptureUsage() {
@@ -62,6 +76,7 @@ std::string CaptureUsage() {
        tessaline-capture --png DIR --at T1,T2,... [OPTIONS]
        tessaline-capture --contact-sheet FILE.png [OPTIONS]
        tessaline-capture --bench [OPTIONS]
+       tessaline-capture --join PART... --out FILE
 
 Renders the Tessaline show offline with the demo's own scene code, on a
 fixed-step clock: frame k (k = 1, 2, ...) is drawn when the clock reads
@@ -84,6 +99,11 @@ What to make (exactly one):
   --bench               no file: prints the frame time per scene slot (median
                         and slowest tenth in milliseconds, with frames per
                         second), the start-up time and the peak memory
+  --join PART... --out FILE
+                        joins the parts of a --segment capture (given in any
+                        order) into one video without re-encoding the picture,
+                        with the whole soundtrack; the parts must cover their
+                        range with no gap or overlap
 
 Options:
   --fps RATE            frame rate: 60 (default), 30, 60000/1001, 29.97 ...
@@ -93,7 +113,17 @@ Options:
                         width divisible by 8. The picture stays the same:
                         line widths scale with the size.
   --supersample K       render K x K times larger and average down (1 to 8)
+  --from SECONDS        start the capture at the first frame at or after this
+                        show time: the frames before it are run without
+                        drawing their pixels (fast), so every frame is the
+                        same as in a capture from the start; a video's
+                        soundtrack is the matching part
   --to SECONDS          end the capture at this show time (a preview)
+  --segment i/N         a video of the i-th of N parts that split the frames
+                        (of --from/--to, or the whole show) evenly; each part
+                        starts on a key frame. Join them with --join.
+  --lossless            the video in FFV1 (lossless, .mkv only): decoded
+                        frames equal the rendered ones exactly
   -h, --help            this text
   --version             print the version and exit
 
@@ -111,6 +141,7 @@ bool ParseCaptureOptions(int argc, const char* const* argv, CaptureOptions* opti
   CaptureOptions parsed;
   int modes = 0;
   bool haveTimes = false;
+  bool sawOut = false;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     std::string value;
@@ -125,7 +156,8 @@ bool ParseCaptureOptions(int argc, const char* const* argv, CaptureOptions* opti
     }
     const bool takesValue = arg == "--out" || arg == "--png" || arg == "--at" ||
                             arg == "--contact-sheet" || arg == "--fps" || arg == "--size" ||
-                            arg == "--supersample" || arg == "--to";
+                            arg == "--supersample" || arg == "--to" || arg == "--from" ||
+                            arg == "--segment";
     if (takesValue && !hasInlineValue) {
       if (i + 1 >= argc) {
         *error = arg + " needs a value";
@@ -148,6 +180,7 @@ bool ParseCaptureOptions(int argc, const char* const* argv, CaptureOptions* opti
       }
       ++modes;
       if (arg == "--out") {
+        sawOut = true;
         parsed.mode = CaptureMode::Video;
         parsed.outputPath = value;
       } else if (arg == "--png") {
@@ -157,6 +190,26 @@ bool ParseCaptureOptions(int argc, const char* const* argv, CaptureOptions* opti
         parsed.mode = CaptureMode::ContactSheet;
         parsed.outputPath = value;
       }
+    } else if (arg == "--join") {
+      ++modes;
+      parsed.mode = CaptureMode::Join;
+      while (i + 1 < argc && std::string(argv[i + 1]).rfind("--", 0) != 0) {
+        parsed.joinParts.push_back(argv[++i]);
+      }
+      if (parsed.joinParts.empty()) {
+        *error = "--join needs the part files";
+        return false;
+      }
+    } else if (arg == "--from") {
+      if (!ParseShowTime(value, &parsed.start, error)) {
+        *error = "--from: " + *error;
+        return false;
+      }
+      parsed.hasStart = true;
+    } else if (arg == "--segment") {
+      if (!ParseSegment(value, &parsed.segmentIndex, &parsed.segmentCount, error)) return false;
+    } else if (arg == "--lossless") {
+      parsed.lossless = true;
     } else if (arg == "--bench") {
       ++modes;
       parsed.mode = CaptureMode::Bench;
@@ -188,6 +241,19 @@ bool ParseCaptureOptions(int argc, const char* const* argv, CaptureOptions* opti
       return false;
     }
   }
+  // --join names its output with --out, which otherwise chooses a video.
+  if (!parsed.joinParts.empty() && !parsed.help && !parsed.version) {
+    if (!sawOut || modes != 2) {
+      *error = "--join needs --out with the joined video's name";
+      return false;
+    }
+    if (haveTimes || parsed.hasStart || parsed.hasEnd || parsed.segmentCount > 0) {
+      *error = "--join takes only the parts and --out (the parts know their frames)";
+      return false;
+    }
+    parsed.mode = CaptureMode::Join;
+    modes = 1;
+  }
   if (parsed.help || parsed.version) {
     *options = parsed;
     return true;
@@ -208,12 +274,31 @@ bool ParseCaptureOptions(int argc, const char* const* argv, CaptureOptions* opti
     *error = "--at goes with --png";
     return false;
   }
+  if (parsed.hasStart && parsed.hasEnd &&
+      parsed.start.numerator * parsed.end.denominator > parsed.end.numerator * parsed.start.denominator) {
+    *error = "--from " + parsed.start.text + " is after --to " + parsed.end.text;
+    return false;
+  }
+  if (parsed.segmentCount > 0 && parsed.mode != CaptureMode::Video) {
+    *error = "--segment goes with --out";
+    return false;
+  }
+  if (parsed.lossless && parsed.mode != CaptureMode::Video && parsed.mode != CaptureMode::Join) {
+    *error = "--lossless goes with --out";
+    return false;
+  }
+  if (parsed.lossless && parsed.mode == CaptureMode::Video &&
+      VideoContainerFor(parsed.outputPath) != "matroska") {
+    *error = "--lossless writes FFV1 in Matroska: name the video .mkv";
+    return false;
+  }
   if (parsed.RenderWidth() > kMaxRenderWidth) {
     *error = "--size times --supersample renders " + std::to_string(parsed.RenderWidth()) +
              " pixels wide; at most " + std::to_string(kMaxRenderWidth);
     return false;
   }
-  if (parsed.mode == CaptureMode::Video && VideoContainerFor(parsed.outputPath).empty()) {
+  if ((parsed.mode == CaptureMode::Video || parsed.mode == CaptureMode::Join) &&
+      VideoContainerFor(parsed.outputPath).empty()) {
     *error = "--out " + parsed.outputPath + ": name the video .mp4, .m4v, .mov or .mkv";
     return false;
   }

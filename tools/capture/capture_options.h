@@ -8,7 +8,7 @@
 #include "platform/picture_size.h"
 #include "tools/capture/show_time.h"
 
-enum class CaptureMode { Video, Stills, ContactSheet, Bench };
+enum class CaptureMode { Video, Stills, ContactSheet, Bench, Join };
 
 struct CaptureOptions {
   CaptureMode mode = CaptureMode::Video;
@@ -21,6 +21,12 @@ struct CaptureOptions {
   int supersample = 1;             // --supersample
   bool hasEnd = false;             // --to
   ShowTime end;
+  bool hasStart = false;           // --from: fast-forward to this show time first
+  ShowTime start;
+  int segmentIndex = 0;            // --segment i/N (1-based); 0: the whole range
+  int segmentCount = 0;
+  bool lossless = false;           // --lossless: FFV1 in Matroska
+  std::vector<std::string> joinParts;  // --join PART...
   bool help = false;
   bool version = false;            // --version
 
@@ -30,6 +36,7 @@ struct CaptureOptions {
 
 constexpr int kMaxRenderWidth = 8192;
 constexpr int kMaxSupersample = 8;
+constexpr int kMaxSegments = 10000;
 
 // False with a one-line reason for bad arguments.
 bool ParseCaptureOptions(int argc, const char* const* argv, CaptureOptions* options,

@@ -1,5 +1,6 @@
-// --png DIR --at T,...: PNG stills at given show times, each taken after
-// drawing every frame before it at the capture's frame rate.
+// --png DIR --at T,...: PNG stills at given show times. The frames between
+// stills run without pixels, so each still is the frame a capture from the
+// start draws, at the cost of one drawn frame.
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -21,7 +22,8 @@ struct StillRequest {
 }  // namespace
 
 int RunStillsCapture(const CaptureOptions& options, const ShowSchedule& schedule) {
-  const int64_t limit = CaptureFrameLimit(options, schedule);
+  const FrameRange range = CaptureFrameRange(options, schedule);
+  const int64_t limit = range.last;
   std::vector<StillRequest> requests;
   for (const ShowTime& time : options.stillTimes) {
     const int64_t frame = FirstFrameAtOrAfter(time, options.fps);
@@ -38,6 +40,10 @@ int RunStillsCapture(const CaptureOptions& options, const ShowSchedule& schedule
       return CaptureError(kExitBadArguments,
                           "--at " + time.text + " is after --to " + options.end.text);
     }
+    if (frame < range.first) {
+      return CaptureError(kExitBadArguments,
+                          "--at " + time.text + " is before --from " + options.start.text);
+    }
     requests.push_back({frame, time});
   }
   std::stable_sort(requests.begin(), requests.end(),
@@ -50,18 +56,14 @@ int RunStillsCapture(const CaptureOptions& options, const ShowSchedule& schedule
   }
   const int64_t lastFrame = requests.back().frame;
   StartProgress("Rendering stills", lastFrame);
-  size_t next = 0;
-  for (int64_t frame = 1; frame <= lastFrame; ++frame) {
-    if (captureInterrupted) {
-      StopShow();
-      return CaptureError(kExitInterrupted, "interrupted");
-    }
+  for (size_t next = 0; next < requests.size();) {
+    const int64_t frame = requests[next].frame;
+    if (const int code = FastForwardCapture(frame)) return code;
     if (!DrawNextShowFrame()) {
       StopShow();
       return CaptureError(kExitFailure, "the show ended before frame " + std::to_string(frame));
     }
     UpdateProgress(frame, ShowSlot());
-    if (requests[next].frame != frame) continue;
     const RgbImage picture = ReadShowPicture(options);
     for (; next < requests.size() && requests[next].frame == frame; ++next) {
       const std::string path = options.stillDir + "/still_" + requests[next].time.text + "s.png";

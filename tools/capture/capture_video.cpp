@@ -10,6 +10,7 @@
 #include "tools/capture/capture_modes.h"
 #include "tools/capture/frame_pixels.h"
 #include "tools/capture/progress_bar.h"
+#include "tools/capture/segment_tag.h"
 #include "tools/capture/show_runner.h"
 #include "tools/capture/video_encoder.h"
 
@@ -31,7 +32,8 @@ double OwnCpuSeconds() {
 }  // namespace
 
 int RunVideoCapture(const CaptureOptions& options, const ShowSchedule& schedule) {
-  const int64_t frames = CaptureFrameLimit(options, schedule);
+  const FrameRange range = CaptureFrameRange(options, schedule);
+  const int64_t frames = range.last - range.first + 1;
   std::string error;
   if (!StartShow(options.fps, options.RenderWidth(), options.RenderHeight(), &error)) {
     return CaptureError(kExitFailure, "cannot render offscreen: " + error);
@@ -39,7 +41,17 @@ int RunVideoCapture(const CaptureOptions& options, const ShowSchedule& schedule)
   VideoSettings video;
   video.outputPath = options.outputPath;
   video.audioPath = DataPath("soul.mp3");
-  video.audioSeconds = FrameSeconds(frames, options.fps);
+  // Show frame k is the video's frame k - first, shown (k - first) / fps in.
+  video.audioStartSeconds = FrameSeconds(range.first - 1, options.fps);
+  video.audioSeconds = FrameSeconds(range.last, options.fps) - video.audioStartSeconds;
+  video.lossless = options.lossless;
+  if (options.segmentCount > 0) {
+    const FrameRange whole = CaptureFrameRange(
+        [&] { CaptureOptions all = options; all.segmentCount = 0; return all; }(), schedule);
+    video.comment = FormatSegmentTag({options.segmentIndex, options.segmentCount, range.first,
+                                      range.last, whole.first, whole.last, options.fps.Text(),
+                                      options.width, options.height, options.lossless});
+  }
   video.renderWidth = options.RenderWidth();
   video.renderHeight = options.RenderHeight();
   video.supersample = options.supersample;
@@ -49,13 +61,17 @@ int RunVideoCapture(const CaptureOptions& options, const ShowSchedule& schedule)
     return CaptureError(kExitFailure, error);
   }
 
-  StartProgress("Capturing", frames);
+  StartProgress("Capturing", range.last);
+  if (const int code = FastForwardCapture(range.first)) {
+    AbortVideoEncoder();
+    return code;
+  }
   const double cpuAtStart = OwnCpuSeconds();
   double drawSeconds = 0.0;
   double readSeconds = 0.0;
   std::vector<uint8_t> rgba;
   bool endedEarly = false;
-  for (int64_t frame = 1; frame <= frames; ++frame) {
+  for (int64_t frame = range.first; frame <= range.last; ++frame) {
     if (captureInterrupted) {
       AbortVideoEncoder();
       StopShow();
@@ -76,8 +92,10 @@ int RunVideoCapture(const CaptureOptions& options, const ShowSchedule& schedule)
     UpdateProgress(frame, ShowSlot());
   }
   // Without --to the next frame is the one that reaches the show's end.
-  const bool endAsExpected = endedEarly ? false : options.hasEnd || !DrawNextShowFrame();
-  const int64_t drawn = endedEarly ? ShowFrame() - 1 : frames;
+  const bool endAsExpected = endedEarly ? false
+                                        : options.hasEnd || range.last < schedule.lastDrawnFrame ||
+                                              !DrawNextShowFrame();
+  const int64_t drawn = endedEarly ? ShowFrame() - range.first : frames;
   StopShow();
 
   if (!FinishVideoEncoder(&error)) {
@@ -87,12 +105,12 @@ int RunVideoCapture(const CaptureOptions& options, const ShowSchedule& schedule)
     std::fprintf(stderr,
                  "tessaline-capture: warning: the show ended after frame %lld, before the "
                  "expected frame %lld; the soundtrack runs on past the picture\n",
-                 static_cast<long long>(drawn), static_cast<long long>(frames));
+                 static_cast<long long>(drawn), static_cast<long long>(range.last));
   } else if (!endAsExpected) {
     std::fprintf(stderr,
                  "tessaline-capture: warning: the show went on after its expected last "
                  "frame %lld; the video stops there\n",
-                 static_cast<long long>(frames));
+                 static_cast<long long>(range.last));
   }
   const double elapsed = ProgressElapsedSeconds();
   char summary[512];

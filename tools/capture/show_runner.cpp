@@ -3,6 +3,7 @@
 
 #include <GL/gl.h>
 
+#include "app/fast_forward.h"
 #include "app/resize_scene.h"
 #include "app/show_frame.h"
 #include "platform/clock.h"
@@ -47,6 +48,13 @@ bool StartShowInCurrentContext(const FrameRate& fps, int renderWidth, int render
 bool DrawNextShowFrame() {
   if (showEnded) return false;
   showEnded = !RenderShowFrame();
+  return !showEnded;
+}
+
+bool FastForwardShowTo(int64_t frame) {
+  while (!showEnded && platform::FixedStepFrame() < frame - 1) {
+    showEnded = !RenderShowFrameWithoutPixels();
+  }
   return !showEnded;
 }
 

@@ -21,6 +21,11 @@ bool StartShowInCurrentContext(const FrameRate& fps, int renderWidth, int render
 // (it is not drawn).
 bool DrawNextShowFrame();
 
+// Runs every frame before `frame` (1-based) without pixels, so that the next
+// DrawNextShowFrame() draws `frame` exactly as a capture from the start does.
+// False if the show ends first. Nothing happens when `frame` is already next.
+bool FastForwardShowTo(int64_t frame);
+
 int64_t ShowFrame();    // the frame last drawn (or ended), 1-based; 0 before any
 int ShowSlot();         // scene slot of that frame
 void StopShow();        // releases the context

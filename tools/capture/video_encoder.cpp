@@ -154,13 +154,13 @@ void ReleaseAll() {
   spareFrames.clear();
 }
 
+}  // namespace
+
 std::string FormatSeconds(double seconds) {
   char text[64];
   std::snprintf(text, sizeof text, "%.6f", seconds);
   return text;
 }
-
-}  // namespace
 
 std::string VideoContainerFor(const std::string& outputPath) {
   const size_t dot = outputPath.rfind('.');
@@ -187,19 +187,29 @@ std::vector<std::string> VideoEncoderCommand(const VideoSettings& s,
       "-f", "rawvideo", "-pixel_format", "yuv420p",
       "-video_size", std::to_string(width) + "x" + std::to_string(height),
       "-framerate", s.fps.Text(), "-i", "pipe:0",
-      // The soundtrack from its start, cut at the video's length.
+      // The soundtrack from the video's first frame, cut at the video's length.
+      "-ss", FormatSeconds(s.audioStartSeconds),
       "-t", FormatSeconds(s.audioSeconds), "-i", s.audioPath,
-      "-map", "0:v:0", "-map", "1:a:0",
-      // The renderer needs most of both cores (about 22 ms of CPU a frame);
-      // x264's ultrafast preset takes a quarter of the CPU of veryfast on
-      // these scenes, at about twice the file size. CRF 21 keeps the fine
-      // lines and dots.
-      "-c:v", "libx264", "-preset", "ultrafast", "-crf", "21", "-pix_fmt", "yuv420p",
+      "-map", "0:v:0", "-map", "1:a:0"};
+  if (s.lossless) {
+    // FFV1 keeps every sample of the frames handed in, so decoded frames can
+    // be compared byte for byte; every frame is a key frame.
+    args.insert(args.end(), {"-c:v", "ffv1", "-level", "3", "-g", "1", "-pix_fmt", "yuv420p"});
+  } else {
+    // The renderer needs most of both cores (about 22 ms of CPU a frame);
+    // x264's ultrafast preset takes a quarter of the CPU of veryfast on
+    // these scenes, at about twice the file size. CRF 21 keeps the fine
+    // lines and dots.
+    args.insert(args.end(), {"-c:v", "libx264", "-preset", "ultrafast", "-crf", "21",
+                             "-pix_fmt", "yuv420p"});
+  }
+  args.insert(args.end(), {
       // Say which colours the samples mean, so players do not guess BT.709
       // for the larger sizes.
       "-colorspace", "smpte170m", "-color_primaries", "smpte170m", "-color_trc", "smpte170m",
       "-color_range", "tv",
-      "-c:a", "aac", "-b:a", "192k"};
+      "-c:a", "aac", "-b:a", "192k"});
+  if (!s.comment.empty()) args.insert(args.end(), {"-metadata", "comment=" + s.comment});
   if (container == "mp4" || container == "mov") {
     args.insert(args.end(), {"-movflags", "+faststart"});
   }

@@ -13,8 +13,11 @@
 
 struct VideoSettings {
   std::string outputPath;  // .mp4, .m4v, .mov or .mkv
-  std::string audioPath;   // muxed in from time 0
+  std::string audioPath;   // muxed in from audioStartSeconds
+  double audioStartSeconds = 0;  // where the video's first frame falls in the show
   double audioSeconds = 0; // the soundtrack is cut at the video's length
+  bool lossless = false;   // FFV1 (Matroska) instead of H.264
+  std::string comment;     // the container's comment tag ("" for none)
   int renderWidth = platform::kPictureWidth;  // size of the frames handed in
   int renderHeight = platform::kPictureHeight;
   int supersample = 1;     // frames are averaged down by this factor
@@ -23,6 +26,9 @@ struct VideoSettings {
 
 // The ffmpeg container name for the output file's extension, or "" if unknown.
 std::string VideoContainerFor(const std::string& outputPath);
+
+// Seconds as ffmpeg's -ss and -t take them.
+std::string FormatSeconds(double seconds);
 
 // The ffmpeg command line (program name first) for these settings, writing to outputFile.
 std::vector<std::string> VideoEncoderCommand(const VideoSettings& settings,
