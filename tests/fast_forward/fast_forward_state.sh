@@ -14,7 +14,7 @@ for f in data.dat tris2.md2; do ln -s "$data/$f" "$scratch/run/data/$f"; done
 
 # Mid-slot stops for all fifteen slots at 60 fps, the first frame of slot 1,
 # and the show's last frames.
-stops=400,856,1250,2100,2900,3700,4550,5350,6150,6950,7800,8600,9400,10200,11000,11900,12380
+stops=${STOPS:-400,856,1250,2100,2900,3700,4550,5350,6150,6950,7800,8600,9400,10200,11000,11900,12380}
 # The same addresses in both runs, so that pointers kept in globals compare.
 norandom=()
 if setarch "$(uname -m)" -R true 2>/dev/null; then norandom=(setarch "$(uname -m)" -R); fi
@@ -26,6 +26,41 @@ cd "$scratch/run"
 "${norandom[@]}" "$dump" draw "$stops" 3 "$scratch/draw"
 "${norandom[@]}" "$dump" skip "$stops" 3 "$scratch/skip"
 
+# name_offsets: reads "offset drawn skipped" lines (cmp -l, 1-based offsets)
+# and prints, per differing global, its symbol, leaving out the one global
+# that differs between any two runs: the real clock's reading at program
+# start, which the fixed-step clock never uses.
+symbols="$scratch/symbols"
+nm -C -n --defined-only "$dump" | awk 'NF >= 3 && $2 ~ /^[bBdD]$/' >"$symbols"
+name_offsets() {
+  awk -v layout="$scratch/draw.layout" -v symbols="$symbols" '
+    function hex(t,   v, i) {
+      v = 0
+      for (i = 1; i <= length(t); i++) v = v * 16 + index("0123456789abcdef", tolower(substr(t, i, 1))) - 1
+      return v
+    }
+    BEGIN {
+      n = 0; at = 0
+      while ((getline line < layout) > 0) {
+        split(line, f, " "); start[n] = hex(f[1]); len[n] = hex(f[2])
+        base[n] = at; at += len[n]; n++
+      }
+      m = 0
+      while ((getline line < symbols) > 0) {
+        split(line, f, " "); addr[m] = hex(f[1])
+        name[m] = substr(line, index(line, f[3])); m++
+      }
+    }
+    {
+      off = $1 - 1; a = -1
+      for (i = 0; i < n; i++) if (off >= base[i] && off < base[i] + len[i]) a = start[i] + off - base[i]
+      s = "?"
+      for (j = 0; j < m && addr[j] <= a; j++) s = name[j]
+      if (s ~ /programStartCounter/) next
+      if (!(s in seen)) { seen[s] = 1; printf "  %s (at 0x%x)\n", s, a }
+    }'
+}
+
 status=0
 IFS=, read -ra list <<<"$stops"
 for stop in "${list[@]}"; do
@@ -34,9 +69,10 @@ for stop in "${list[@]}"; do
     head -20 "$scratch/diff"
     status=1
   fi
-  if ! cmp -s "$scratch/draw.$stop.globals" "$scratch/skip.$stop.globals"; then
-    echo "FAIL: globals before frame $stop differ at (offset, drawn, fast-forwarded in octal):"
-    cmp -l "$scratch/draw.$stop.globals" "$scratch/skip.$stop.globals" | head -10 || true
+  cmp -l "$scratch/draw.$stop.globals" "$scratch/skip.$stop.globals" | name_offsets >"$scratch/globals" || true
+  if [ -s "$scratch/globals" ]; then
+    echo "FAIL: globals before frame $stop differ:"
+    head -20 "$scratch/globals"
     status=1
   fi
 done

@@ -9,6 +9,7 @@
 //                (timeline, clocks, angles, effects' running state, random
 //                generator, models), as raw bytes, pointers to allocated
 //                memory masked
+//   OUT.layout   where those bytes lie in the executable (start, length, hex)
 //   OUT.frames   a checksum of the pixels of each of the few frames drawn
 //                after each stop (both ways draw those)
 // Usage: show_state_dump draw|skip FRAME,FRAME,... NEXT_FRAMES OUT
@@ -203,7 +204,9 @@ std::string DumpGlState() {
 // where malloc and mmap place a buffer depends on what Mesa allocated before
 // (it allocates less for frames without pixels), and is nothing the show's
 // pictures depend on.
-std::string DumpGlobals() {
+// Also writes to *layout, per range, its start relative to the executable's
+// load address and its length, so that offsets can be named by symbol.
+std::string DumpGlobals(std::string* layout) {
   char exe[4096];
   const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
   if (n <= 0) return "";
@@ -216,6 +219,7 @@ std::string DumpGlobals() {
   std::ifstream maps("/proc/self/maps");
   std::string line;
   bool afterExe = false;
+  uintptr_t loadBase = 0;
   while (std::getline(maps, line)) {
     uintptr_t from = 0, to = 0;
     char perms[8] = "";
@@ -227,6 +231,7 @@ std::string DumpGlobals() {
                        line.compare(line.size() - exeLength, std::string::npos, exe) == 0;
     const bool anonymous = line.find('/') == std::string::npos && line.find('[') == std::string::npos;
     const bool writable = std::strcmp(perms, "rw-p") == 0;
+    if (isExe && loadBase == 0) loadBase = from;  // the first mapping is at offset 0
     if (writable && (isExe || (afterExe && anonymous))) {
       globals.push_back({from, to});
     } else if (writable && (anonymous || line.find("[heap]") != std::string::npos)) {
@@ -235,7 +240,12 @@ std::string DumpGlobals() {
     afterExe = isExe;
   }
   std::string bytes;
+  layout->clear();
   for (const Range& range : globals) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%" PRIxPTR " %" PRIxPTR "\n", range.from - loadBase,
+                  range.to - range.from);
+    *layout += text;
     for (uintptr_t at = range.from; at + sizeof(uintptr_t) <= range.to; at += sizeof(uintptr_t)) {
       uintptr_t word = 0;
       std::memcpy(&word, reinterpret_cast<const void*>(at), sizeof word);
@@ -294,8 +304,10 @@ int main(int argc, char** argv) {
     }
     glFinish();
     const std::string prefix = out + "." + std::to_string(stop);
-    if (!WriteFile(prefix + ".gl", DumpGlState()) ||
-        !WriteFile(prefix + ".globals", DumpGlobals())) {
+    std::string layout;
+    const std::string globals = DumpGlobals(&layout);
+    if (!WriteFile(prefix + ".gl", DumpGlState()) || !WriteFile(prefix + ".globals", globals) ||
+        !WriteFile(out + ".layout", layout)) {
       return 1;
     }
     for (int k = 0; k < nextFrames; ++k) {
