@@ -20,7 +20,9 @@ CaptureOptions Options(std::vector<std::string> args, std::string* error = nullp
   std::string ignored;
   const bool ok =
       ParseCaptureOptions(static_cast<int>(argv.size()), argv.data(), &options, error ? error : &ignored);
-  if (!error) EXPECT_TRUE(ok) << ignored;
+  if (!error) {
+    EXPECT_TRUE(ok) << ignored;
+  }
   if (error && ok) error->clear();
   return options;
 }

@@ -67,8 +67,9 @@ awk -v a="${audio:-0}" 'BEGIN { exit !(a > 79.9 && a < 80.1) }' ||
 # H.264 segments: each starts on a key frame; the join has every frame.
 for i in 1 2 3; do run 0 --out "h$i.mp4" --segment "$i/3" --to 30 "${common[@]}"; done
 for i in 1 2 3; do
-  [ "$(ffprobe -v error -select_streams v:0 -read_intervals '%+#1' -show_entries frame=key_frame \
-        -of csv=p=0 "h$i.mp4")" = "1" ] || fail "segment $i/3 does not start on a key frame"
+  key="$(ffprobe -v error -select_streams v:0 -read_intervals '%+#1' -show_entries frame=key_frame \
+        -of csv=p=0 "h$i.mp4" | head -1)"
+  [ "${key%,}" = "1" ] || fail "segment $i/3 does not start on a key frame ($key)"
 done
 run 0 --join h1.mp4 h2.mp4 h3.mp4 --out hjoined.mp4
 [ "$(frames_of hjoined.mp4)" -eq 300 ] || fail "the H.264 join holds $(frames_of hjoined.mp4) frames"
