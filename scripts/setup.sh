@@ -15,6 +15,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   ffmpeg xvfb xfonts-base xdotool x11-utils imagemagick libx11-dev procps
   dpkg-dev file lintian desktop-file-utils appstream man-db
+  slurm-wlm munge
 )
 
 missing=()
