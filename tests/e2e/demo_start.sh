@@ -4,6 +4,7 @@
 # --start plays the end of the show after fast-forwarding, showing pictures,
 # and ends by itself; without options the other e2e tests cover the show.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/scenes_common.bash"
 make_scratch
 cd "$SCRATCH"
 
@@ -41,7 +42,9 @@ start_xvfb
 DEMO_PID=$!
 started=$SECONDS
 id="$(find_window Morvel 60)" || fail "no window titled Morvel"
-source "$(dirname "$0")/scenes_common.bash"
+# The frames before 196 s run unseen: the window is black meanwhile.
+first="$(screen_mean "$id")" || fail "no screenshot"
+at_least "$first" 0.02 && fail "the window showed a picture (mean $first) while fast-forwarding"
 bright=0
 while demo_running; do
   mean="$(screen_mean "$id" 2>/dev/null)" && at_least "$mean" 0.02 && bright=$((bright + 1))
