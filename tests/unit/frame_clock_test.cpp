@@ -72,6 +72,26 @@ TEST_F(FixedStep, FirstDeltaCoversOnlyTheTimeSinceStart) {
   EXPECT_FLOAT_EQ(clock.Query(), 0.1f);
 }
 
+TEST_F(FixedStep, RealClockGoesOnFromTheFastForwardedTime) {
+  // The demo's --start: 190 s of frames at 60 fps, then the real clock. The
+  // tick count goes on from 190000 ms instead of jumping back to the real
+  // time since program start, and a restarted frame clock's next delta is the
+  // real time since the switch, not a mix of the two counters.
+  platform::UseFixedStepClock(60);
+  for (int k = 0; k < 190 * 60; ++k) platform::BeginFrame();
+  ASSERT_EQ(platform::TickCount(), 190000u);
+  platform::ContinueWithRealClock();
+  EXPECT_FALSE(platform::IsFixedStepClock());
+  const uint32_t tick = platform::TickCount();
+  EXPECT_GE(tick, 190000u);
+  EXPECT_LT(tick, 190000u + 1000u);
+  FrameClock clock;
+  ASSERT_TRUE(clock.Start());
+  const float delta = clock.Query();
+  EXPECT_GE(delta, 0.0f);
+  EXPECT_LT(delta, 1.0f);
+}
+
 TEST(TickPhase, MeanOfTheLastTwoReadingsOverTwentyFive) {
   ResetTickPhaseHistory();
   elapsedMs = 1000.0f;  // first frame: elapsedMs / 50
