@@ -91,8 +91,10 @@ What to make (exactly one):
                         AAC; picture and sound start together at frame 0
   --png DIR --at T,...  PNG stills at those show times in seconds (such as
                         --at 10,42.5). The still for time T is the first frame
-                        drawn at or after T, after drawing every frame before
-                        it. A time after the show's last frame is an error.
+                        at or after T; the frames before it run without their
+                        pixels (see --from), so it is the frame a capture from
+                        the start draws. A time after the show's last frame is
+                        an error.
                         Files: DIR/still_<T>s.png
   --contact-sheet FILE  one PNG with a still from the middle of each scene
                         slot, labelled with the slot and the show time
