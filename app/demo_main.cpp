@@ -12,8 +12,10 @@
 #include "app/show_frame.h"
 #include "app/window_procedure.h"
 #include "platform/clock.h"
+#include "platform/end_signals.h"
 #include "platform/message_box.h"
 #include "platform/music.h"
+#include "platform/sdl_shutdown.h"
 #include "platform/window.h"
 #include "platform/window_events.h"
 #include "resources/data_folder.h"
@@ -47,9 +49,26 @@ void ShowBlackFrame() {
   platform::PresentFrame();
 }
 
+// Whether the key was pressed since the loop last looked, or is held; the
+// look clears the press.
+bool TakeKey(int virtualKey) {
+  const bool pressed = KeyPressed[virtualKey] != 0;
+  KeyPressed[virtualKey] = 0;
+  return pressed || KeyState[virtualKey] != 0;
+}
+
+// Start-up and the loop; returns the exit code of the way the show ended.
+int PlayShow();
+
 }  // namespace
 
 bool RunMainLoopIteration(int* exitCode) {
+  if (platform::PendingEndSignal()) {
+    DestroyDemoWindow();
+    *exitCode = platform::ExitCodeForSignal(platform::PendingEndSignal());
+    return false;
+  }
+
   bool done = false;
   platform::WindowMessage message;
   if (platform::PeekWindowMessage(&message)) {
@@ -62,7 +81,8 @@ bool RunMainLoopIteration(int* exitCode) {
     return true;
   }
 
-  if (active && KeyState[kVirtualKeyEscape]) {
+  const bool escape = TakeKey(kVirtualKeyEscape);
+  if (active && escape) {
     DeleteMeshLists();
     done = true;
     *exitCode = kExitNormal;
@@ -77,8 +97,11 @@ bool RunMainLoopIteration(int* exitCode) {
     EndFastForward();
   }
 
-  if (KeyState[kVirtualKeyF1]) {
-    KeyState[kVirtualKeyF1] = 0;  // one toggle per key-down message
+  // One toggle per key-down message (auto-repeat included), also for a tap
+  // released before this look.
+  if (KeyPressed[kVirtualKeyF1]) {
+    KeyPressed[kVirtualKeyF1] = 0;
+    KeyState[kVirtualKeyF1] = 0;
     DestroyDemoWindow();
     demoWindow.fullscreen = demoWindow.fullscreen ? 0 : 1;
     if (!CreateDemoWindow("Tessaline", kWindowWidth, kWindowHeight, kWindowBits,
@@ -101,7 +124,19 @@ int RunDemo(int64_t startFrame) {
     fastForwardTo = startFrame;
   }
   startTick = platform::TickCount();
+  platform::CatchEndSignals();
 
+  const int exitCode = PlayShow();
+  // Every way out ends here: window, music, audio device and SDL, in that order.
+  DestroyDemoWindow();
+  platform::ShutDownSdl();
+  if (const int signal = platform::PendingEndSignal()) return platform::ExitCodeForSignal(signal);
+  return exitCode;
+}
+
+namespace {
+
+int PlayShow() {
   if (!platform::InitAudio()) {
     platform::ShowMessage("Error", "Error: Could not init", platform::MessageIcon::None);
     return kExitFailure;
@@ -127,3 +162,5 @@ int RunDemo(int64_t startFrame) {
   }
   return exitCode;
 }
+
+}  // namespace

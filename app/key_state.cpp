@@ -2,4 +2,5 @@
 #include "app/key_state.h"
 
 uint8_t KeyState[256] = {};
+uint8_t KeyPressed[256] = {};
 uint8_t active = 1;

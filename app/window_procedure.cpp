@@ -17,7 +17,9 @@ void HandleWindowMessage(const platform::WindowMessage& message) {
     case WindowMessageType::KeyUp:
       // Keys without a virtual-key code, or beyond the table, are not recorded.
       if (message.virtualKey >= 0 && message.virtualKey < 256) {
-        KeyState[message.virtualKey] = message.type == WindowMessageType::KeyDown ? 1 : 0;
+        const bool down = message.type == WindowMessageType::KeyDown;
+        KeyState[message.virtualKey] = down ? 1 : 0;
+        if (down) KeyPressed[message.virtualKey] = 1;
       }
       break;
     case WindowMessageType::Size:

@@ -8,6 +8,10 @@ namespace platform {
 
 enum class MessageIcon { None, Information, Warning, Error };
 
+// From now on no box is shown: texts go to standard error only and a
+// question takes the answer that keeps going (headless tools).
+void UseStandardErrorOnly();
+
 // Shows text with an OK button and waits for it.
 void ShowMessage(const char* caption, const char* text, MessageIcon icon);
 

@@ -3,6 +3,7 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
+#include <sys/stat.h>
 
 namespace platform {
 namespace {
@@ -26,7 +27,11 @@ bool InitAudio() {
 }
 
 bool OpenMusicStream(const char* path) {
-  if (!audioOpen) return false;
+  if (!audioOpen || !path) return false;
+  // The decoder would block on a FIFO or device and fail oddly on a folder:
+  // only a regular file is handed to it.
+  struct stat info;
+  if (stat(path, &info) != 0 || !S_ISREG(info.st_mode)) return false;
   musicStream = Mix_LoadMUS(path);
   return musicStream != nullptr;
 }
@@ -46,5 +51,18 @@ void ReleaseMusicStreamAt(double seconds) {
 }
 
 bool MusicStarted() { return started; }
+
+void CloseAudio() {
+  if (musicStream) {
+    Mix_HaltMusic();
+    Mix_FreeMusic(musicStream);
+    musicStream = nullptr;
+  }
+  if (!audioOpen) return;
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  audioOpen = false;
+}
 
 }  // namespace platform

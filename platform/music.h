@@ -1,4 +1,4 @@
-// MP3 stream playback over SDL2_mixer: a 44100 Hz device, one music stream
+// MP3 stream playback over SDL2_mixer (a regular file only): a 44100 Hz device, one music stream
 // opened at start and started by the first play request. Later requests leave
 // it undisturbed, also after it has ended (it is never restarted).
 #pragma once
@@ -22,5 +22,9 @@ void ReleaseMusicStreamAt(double seconds);
 
 // Whether the first play request has been made (tests).
 bool MusicStarted();
+
+// Stops the music, frees the stream and closes the audio device (which ends
+// SDL's audio thread). Safe to call when nothing is open.
+void CloseAudio();
 
 }  // namespace platform

@@ -18,6 +18,7 @@
 #include "resources/byte_reader.h"
 #include "resources/data_folder.h"
 #include "resources/loose_file.h"
+#include "resources/resource_report.h"
 
 DataArchive dataArchive;
 
@@ -28,15 +29,8 @@ namespace {
 constexpr uint64_t kMaxDeflateRatio = 1032;
 constexpr unsigned kReadChunk = 1u << 20;
 
-void ReportNotFound(const char* name) {
-  std::printf("\nFile %s not found!\n", name);
-  std::fflush(stdout);
-}
-
-void ReportDamaged(const char* name, const char* reason) {
-  std::printf("\nFile %s is damaged (%s)!\n", name, reason);
-  std::fflush(stdout);
-}
+void ReportNotFound(const char* name) { ReportResourceNotFound(name); }
+void ReportDamaged(const char* name, const char* reason) { ReportResourceDamaged(name, reason); }
 
 void CopyName(MemoryFile& file, const char* name) {
   std::strncpy(file.name, name, sizeof file.name - 1);
@@ -52,6 +46,8 @@ LooseLookup TryLooseFile(const char* path, const char* name, MemoryFile& file) {
   uint64_t size = 0;
   switch (ReadLooseFile(path, kMaxResourceBytes, &data, &size)) {
     case LooseFileStatus::Read:
+      // An empty file still hides the archive's copy, but not silently.
+      if (size == 0) ReportDamaged(name, "empty file");
       file.data = data;
       file.size = static_cast<int32_t>(size);  // size <= kMaxResourceBytes < 2^31
       return LooseLookup::Found;
@@ -131,6 +127,8 @@ void ReadCurrentEntry(unzFile zip, int64_t archiveBytes, const char* name, Memor
   const int closed = unzCloseCurrentFile(zip);
   if (!fault && closed == UNZ_CRCERROR) fault = "CRC mismatch";
   if (!fault && closed != UNZ_OK) fault = "entry cannot be closed";
+  // An empty entry reads back as nothing at all: said, like an empty loose file.
+  if (!fault && size == 0) fault = "empty entry";
   if (fault) {
     std::free(data);
     ReportDamaged(name, fault);
@@ -165,9 +163,16 @@ bool DataArchive::OpenArchive(const char* path) {
   if (!path) return false;
   // unzOpen would block on a FIFO and fail oddly on a directory.
   struct stat info;
-  if (stat(path, &info) != 0 || !S_ISREG(info.st_mode)) return false;
+  if (stat(path, &info) != 0) return false;  // no archive: only loose files are served
+  if (!S_ISREG(info.st_mode)) {
+    ReportDamaged(path, "not a regular file");
+    return false;
+  }
   unzFile zip = unzOpen64(path);
-  if (!zip) return false;
+  if (!zip) {
+    ReportDamaged(path, "not a ZIP archive");
+    return false;
+  }
   zipHandle = zip;
   archiveBytes = static_cast<int64_t>(info.st_size);
   isOpen = 1;

@@ -15,6 +15,7 @@
 #include "resources/data_archive.h"
 #include "resources/loose_file.h"
 #include "resources/md2_parser.h"
+#include "resources/resource_report.h"
 
 Md2Reader md2Reader;
 
@@ -30,6 +31,7 @@ void ShowLoadError(const char* format, ...) {
   std::vector<char> text(static_cast<size_t>(length > 0 ? length : 0) + 1);
   std::vsnprintf(text.data(), text.size(), format, again);
   va_end(again);
+  RecordResourceProblem(text.data());
   platform::ShowMessage("Error", text.data(), platform::MessageIcon::Error);
 }
 

@@ -28,9 +28,11 @@ TgaDecodeStatus DecodeTga(const uint8_t* bytes, uint64_t size, int32_t maxSide, 
   if (depth != 24 && depth != 32) return TgaDecodeStatus::BadDepth;
   image->bitsPerPixel = depth;
   if (width > maxSide || height > maxSide) return TgaDecodeStatus::TooLarge;
+  if (width > kMaxTgaSide || height > kMaxTgaSide) return TgaDecodeStatus::TooLarge;
 
   const uint64_t bytesPerPixel = depth / 8;
   const uint64_t imageBytes = uint64_t{width} * height * bytesPerPixel;
+  if (imageBytes > kMaxTgaBytes) return TgaDecodeStatus::TooLarge;
   uint8_t* pixels = static_cast<uint8_t*>(std::malloc(imageBytes));
   if (!pixels) return TgaDecodeStatus::OutOfMemory;
   const uint64_t got = reader.ReadUpTo(pixels, imageBytes);
@@ -45,5 +47,6 @@ TgaDecodeStatus DecodeTga(const uint8_t* bytes, uint64_t size, int32_t maxSide, 
     pixels[offset + 2] = blue;
   }
   image->pixels = pixels;
+  image->truncated = got < imageBytes;
   return TgaDecodeStatus::Ok;
 }

@@ -2,9 +2,49 @@
 // this file owns the object's fields and the upload.
 #include "resources/tga_texture.h"
 
+#include <cstdio>
 #include <cstdlib>
 
+#include "resources/resource_report.h"
 #include "resources/tga_decoder.h"
+
+namespace {
+
+// Says why a decode failed, naming the file; a record with no bytes at all
+// was already reported by the reader (not found, or empty).
+void ReportDecodeFailure(const MemoryFile& file, uint64_t size, TgaDecodeStatus status,
+                         const TgaImage& image, GLint maxSide) {
+  if (!file.data) return;
+  char reason[160];
+  switch (status) {
+    case TgaDecodeStatus::Ok:
+      return;
+    case TgaDecodeStatus::BadHeader:
+      std::snprintf(reason, sizeof reason, "%s",
+                    size < kTgaHeaderBytes ? "shorter than a TGA header"
+                                           : "not an uncompressed true-colour TGA image");
+      break;
+    case TgaDecodeStatus::ZeroSize:
+      std::snprintf(reason, sizeof reason, "image of %d x %d pixels", image.width, image.height);
+      break;
+    case TgaDecodeStatus::BadDepth:
+      std::snprintf(reason, sizeof reason, "unsupported pixel depth, not 24 or 32 bits");
+      break;
+    case TgaDecodeStatus::TooLarge:
+      std::snprintf(reason, sizeof reason,
+                    "%d x %d pixels, larger than %d x %d, %llu MiB or the GL limit of %d",
+                    image.width, image.height, kMaxTgaSide, kMaxTgaSide,
+                    static_cast<unsigned long long>(kMaxTgaBytes >> 20), maxSide);
+      break;
+    case TgaDecodeStatus::OutOfMemory:
+      std::snprintf(reason, sizeof reason, "out of memory for %d x %d pixels", image.width,
+                    image.height);
+      break;
+  }
+  ReportResourceDamaged(file.name, reason);
+}
+
+}  // namespace
 
 TgaTexture::~TgaTexture() { ReleasePixels(); }
 
@@ -37,13 +77,20 @@ bool TgaTexture::LoadTgaTexture(MemoryFile file) {
     height = image.height;
   }
   if (image.bitsPerPixel != 0) bitsPerPixel = image.bitsPerPixel;
-  if (status != TgaDecodeStatus::Ok) return false;
+  if (status != TgaDecodeStatus::Ok) {
+    ReportDecodeFailure(file, size, status, image, maxSide);
+    return false;
+  }
   pixels = image.pixels;
-  UploadPixels();
-  return true;
+  // Loaded as before (the missing pixels black), but said.
+  if (image.truncated) ReportResourceDamaged(file.name, "pixel data cut short, the rest is black");
+  return UploadPixels(file.name);
 }
 
-void TgaTexture::UploadPixels() {
+bool TgaTexture::UploadPixels(const char* name) {
+  // Errors left by earlier calls must not be taken for the upload's.
+  while (glGetError() != GL_NO_ERROR) {
+  }
   glGenTextures(1, &textureName);
   glBindTexture(GL_TEXTURE_2D, textureName);
   glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
@@ -59,6 +106,19 @@ void TgaTexture::UploadPixels() {
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, width, height, 0,
                bitsPerPixel == 32 ? GL_RGBA : GL_RGB, GL_UNSIGNED_BYTE, pixels);
   glPopClientAttrib();
+  const GLenum uploadError = glGetError();
+  if (uploadError != GL_NO_ERROR) {
+    char reason[64];
+    std::snprintf(reason, sizeof reason, "GL refused the upload, error 0x%04x", uploadError);
+    ReportResourceDamaged(name, reason);
+    // The default texture, not a name without an image.
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glDeleteTextures(1, &textureName);
+    textureName = 0;
+    ReleasePixels();
+    return false;
+  }
+  return true;
 }
 
 bool LoadDataTexture(TgaTexture& texture, const char* name) {
@@ -67,8 +127,7 @@ bool LoadDataTexture(TgaTexture& texture, const char* name) {
   const bool fromArchive = dataArchive.ArchiveEntrySignature(name, &size, &crc);
   if (fromArchive && texture.pixels && texture.sourceKnown && texture.sourceSize == size &&
       texture.sourceCrc == crc) {
-    texture.UploadPixels();
-    return true;
+    return texture.UploadPixels(name);
   }
   MemoryFile file = dataArchive.ReadResource(name);
   const bool loaded = texture.LoadTgaTexture(file);

@@ -1,5 +1,9 @@
 // Uncompressed true-colour TGA images (24 or 32 bits) turned into GL textures:
-// nearest filtering, internal format GL_RGB8, rows in file order.
+// nearest filtering, internal format GL_RGB8, rows in file order. A file that
+// cannot be used (bad header, unsupported type or depth, beyond the size
+// ceiling, an upload GL refuses) gives one "File NAME is damaged (...)!" line
+// on standard output and no texture; a file cut short loads with its missing
+// pixels black and gets the same line.
 #pragma once
 #include <GL/gl.h>
 #include <cstdint>
@@ -29,8 +33,10 @@ struct TgaTexture {
   // it; leaves the new texture bound. Needs a current GL context.
   bool LoadTgaTexture(MemoryFile file);
 
-  // A new GL texture from the decoded pixels; leaves it bound.
-  void UploadPixels();
+  // A new GL texture from the decoded pixels; leaves it bound. False, with
+  // the damaged line naming `name`, the pixels freed and no texture, when GL
+  // refuses the upload.
+  bool UploadPixels(const char* name);
 
   // Frees the pixel buffer (the GL texture belongs to the context).
   void ReleasePixels();

@@ -23,6 +23,7 @@ class MainLoop : public testing::Test {
     ASSERT_TRUE(testinput::StartEventQueue());
     Drain();
     std::memset(KeyState, 0, sizeof KeyState);
+    std::memset(KeyPressed, 0, sizeof KeyPressed);
     active = 1;
     sceneTimeline = {};
     platform::UseFixedStepClock(60);
@@ -31,6 +32,7 @@ class MainLoop : public testing::Test {
   void TearDown() override {
     Drain();
     std::memset(KeyState, 0, sizeof KeyState);
+    std::memset(KeyPressed, 0, sizeof KeyPressed);
     active = 1;
     sceneTimeline = {};
     platform::UseRealClock();
@@ -89,6 +91,31 @@ TEST_F(MainLoop, EscapeWhileMinimisedWaitsForTheRestore) {
   EXPECT_EQ(FramesDrawn(), 3);
   EXPECT_FALSE(glIsList(meshList1));  // mesh lists deleted on the way out
   meshList1 = 0;
+}
+
+TEST_F(MainLoop, AnEscapeTapReleasedBeforeAnyFrameStillEndsTheLoopOnce) {
+  // Down and up arrive together (a tap between two frames, or during a
+  // reload): the key is no longer held when the frame looks.
+  testinput::QueueKeyEvent(testinput::KeycodeEscape(), true, false);
+  testinput::QueueKeyEvent(testinput::KeycodeEscape(), false, false);
+  ASSERT_TRUE(Iterate());
+  ASSERT_TRUE(Iterate());
+  EXPECT_EQ(KeyState[27], 0);
+  EXPECT_FALSE(Iterate());
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_EQ(FramesDrawn(), 0);
+}
+
+TEST_F(MainLoop, AnEscapeTapWhileMinimisedIsLookedAtAndDropped) {
+  testinput::QueueMinimised(true);
+  testinput::QueueKeyEvent(testinput::KeycodeEscape(), true, false);
+  testinput::QueueKeyEvent(testinput::KeycodeEscape(), false, false);
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(Iterate());
+  ASSERT_TRUE(Iterate());  // the frame looks at the tap, minimised
+  testinput::QueueMinimised(false);
+  ASSERT_TRUE(Iterate());
+  ASSERT_TRUE(Iterate()) << "a tap from before the restore ended the show";
+  EXPECT_EQ(FramesDrawn(), 2);
 }
 
 TEST_F(MainLoop, CloseBecomesAQuitThatEndsTheLoopWithZero) {

@@ -151,11 +151,11 @@ TEST_F(DataArchiveTest, OddLooseFilesArePassedOver) {
   EXPECT_EQ(Contents(Read("BG.tga").file), "archive bg");
   EXPECT_EQ(Contents(Read("stone.tga").file), "archive stone");
 
-  // A zero-length loose file wins but reads as no file.
+  // A zero-length loose file wins but reads as no file, and says so.
   WriteFile("empty.tga", {});
   const Lookup empty = Read("empty.tga");
   EXPECT_EQ(empty.file.size, 0);
-  EXPECT_EQ(empty.output, "");
+  EXPECT_EQ(empty.output, "\nFile empty.tga is damaged (empty file)!\n");
 }
 
 TEST(MemoryFileTest, ReadBytesStopsAtTheEnd) {

@@ -110,4 +110,34 @@ TEST(TgaDecoderTest, SideBeyondMaximumIsRefusedBeforeAllocating) {
   EXPECT_EQ(Decode(wide, 65).status, TgaDecodeStatus::Ok);
 }
 
+TEST(TgaDecoderTest, OurCeilingHoldsWhateverGlAllows) {
+  // The 18-byte header of a 16384 x 16384 x 32 image (1 GiB decoded), with a
+  // GL that takes 16384-texel sides; and one side just past 8192.
+  std::vector<uint8_t> header(18, 0);
+  header[2] = 2;
+  header[13] = header[15] = 0x40;
+  header[16] = 32;
+  const Decoded huge = Decode(header, 16384);
+  EXPECT_EQ(huge.status, TgaDecodeStatus::TooLarge);
+  EXPECT_TRUE(huge.pixels.empty());
+  std::vector<uint8_t> wide = testfixture::MakeSolidTga(1, 1, 24, {1, 2, 3, 0});
+  wide[12] = 0x01;
+  wide[13] = 0x20;  // 8193
+  EXPECT_EQ(Decode(wide, 16384).status, TgaDecodeStatus::TooLarge);
+}
+
+TEST(TgaDecoderTest, ACutFileDecodesZeroFilledAndSaysSo) {
+  const std::vector<uint8_t> whole = testfixture::MakeSolidTga(4, 4, 24, {1, 2, 3, 0});
+  Decoded d = Decode(whole);
+  ASSERT_EQ(d.status, TgaDecodeStatus::Ok);
+  EXPECT_FALSE(d.image.truncated);
+  // The last pixel and one byte of the one before are missing.
+  const std::vector<uint8_t> cut(whole.begin(), whole.end() - 4);
+  Decoded c = Decode(cut);
+  ASSERT_EQ(c.status, TgaDecodeStatus::Ok);
+  EXPECT_TRUE(c.image.truncated);
+  ASSERT_EQ(c.pixels.size(), whole.size() - 18);
+  EXPECT_EQ(std::vector<uint8_t>(c.pixels.end() - 3, c.pixels.end()), std::vector<uint8_t>(3, 0));
+}
+
 }  // namespace
