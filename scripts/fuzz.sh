@@ -16,7 +16,7 @@ mkdir -p "$out"
 
 flags=(-std=c++20 -O1 -g -fno-omit-frame-pointer -fsanitize=fuzzer,address,undefined
        -fno-sanitize-recover=undefined -I"$root")
-sources=("$root/resources/tga_decoder.cpp" "$root/resources/md2_parser.cpp"
+sources=("$root/resources/tga_decoder.cpp" "$root/resources/md2_parser.cpp" "$root/resources/resource_report.cpp"
          "$root/resources/data_archive.cpp" "$root/resources/loose_file.cpp")
 libs=($(pkg-config --libs minizip) -lz)
 

@@ -1,6 +1,7 @@
 // Fuzz target: the data archive reader on arbitrary bytes, written to a
 // temporary file and opened as the archive; every entry it lists and a few
-// fixed names are read. A record is either empty or exactly its entry.
+// fixed names are read. A record is either empty or exactly its entry, and
+// each one is decoded as the demo decodes it (TGA, with the demo's limits).
 #include <minizip/unzip.h>
 #include <unistd.h>
 
@@ -11,6 +12,8 @@
 #include <vector>
 
 #include "resources/data_archive.h"
+#include "resources/resource_report.h"
+#include "resources/tga_decoder.h"
 
 namespace {
 
@@ -41,6 +44,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   return 0;
 }
 
+// Whether the last input was accepted (the corpus replay checks it).
+bool fuzzInputAccepted = false;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::string path = ArchivePath();
   FILE* out = std::fopen(path.c_str(), "wb");
@@ -48,10 +54,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > 0) std::fwrite(data, 1, size, out);
   std::fclose(out);
 
+  // Accepted: an archive whose listed entries all read whole (no damage
+  // reported), with at least one entry.
+  fuzzInputAccepted = false;
+  ClearResourceProblems();
   DataArchive archive;
   archive.lookupMode = ArchiveOnly;
   if (archive.OpenArchive(path.c_str())) {
+    bool damaged = false;
+    size_t listed = 0;
     std::vector<std::string> names = EntryNames(archive.zipHandle);
+    listed = names.size();
     names.push_back("BG.tga");
     names.push_back(std::string(300, 'n'));
     for (const std::string& name : names) {
@@ -61,10 +74,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         __builtin_trap();
       volatile uint8_t sum = 0;
       for (int32_t i = 0; i < file.size; ++i) sum = sum + file.data[i];
+      TgaImage image;
+      if (DecodeTga(file.data, static_cast<uint64_t>(file.size), kMaxTgaSide, &image) !=
+              TgaDecodeStatus::Ok &&
+          image.pixels)
+        __builtin_trap();
+      std::free(image.pixels);
       ReleaseMemoryFile(file);
     }
+    for (const std::string& problem : ResourceProblems())
+      damaged = damaged || problem.find("is damaged") != std::string::npos;
+    fuzzInputAccepted = listed > 0 && !damaged;
     archive.CloseArchive();
   }
   std::remove(path.c_str());
+  // The list grows with every report; a long campaign must not keep them.
+  ClearResourceProblems();
   return 0;
 }

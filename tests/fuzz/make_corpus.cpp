@@ -77,6 +77,15 @@ Md2Spec SmallModel() {
   return spec;
 }
 
+void MakeHugeTgaHeader() {
+  // 18 bytes asking for 16384 x 16384 x 32 bits: 1 GiB decoded.
+  std::vector<uint8_t> header(18, 0);
+  header[2] = 2;
+  header[13] = header[15] = 0x40;
+  header[16] = 32;
+  Put("tga", "huge_image_header_16384_square_32.tga", header);
+}
+
 void MakeMd2Corpus() {
   const std::vector<uint8_t> good = MakeMd2(SmallModel());
   auto with = [&](int field, int32_t value) {
@@ -140,6 +149,99 @@ void MakeMd2Corpus() {
   Put("md2", "frame_names_unterminated.md2", MakeMd2(longNames));
 }
 
+void Put32(std::vector<uint8_t>& out, uint32_t v) {
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+}
+void Put16(std::vector<uint8_t>& out, uint16_t v) {
+  out.push_back(static_cast<uint8_t>(v & 0xFF));
+  out.push_back(static_cast<uint8_t>(v >> 8));
+}
+
+// One stored entry written by hand, so that the local header can say what a
+// ZIP writer's would not: sizes left to a data descriptor after the data
+// (flag bit 3), or a local header that disagrees with the central directory.
+struct RawEntry {
+  std::string name;
+  std::vector<uint8_t> bytes;
+  bool dataDescriptor = false;
+  uint32_t localSizeDelta = 0;  // added to the local header's sizes only
+};
+
+std::vector<uint8_t> RawStoredZip(const std::vector<RawEntry>& entries) {
+  std::vector<uint8_t> out, central;
+  for (const RawEntry& e : entries) {
+    const uint32_t crc = static_cast<uint32_t>(crc32(0, e.bytes.data(), static_cast<uInt>(e.bytes.size())));
+    const uint32_t size = static_cast<uint32_t>(e.bytes.size());
+    const uint16_t flag = e.dataDescriptor ? 8 : 0;
+    const uint32_t offset = static_cast<uint32_t>(out.size());
+    Put32(out, 0x04034b50);
+    Put16(out, 20);
+    Put16(out, flag);
+    Put16(out, 0);  // stored
+    Put16(out, 0);
+    Put16(out, 0x21);
+    Put32(out, e.dataDescriptor ? 0 : crc);
+    Put32(out, e.dataDescriptor ? 0 : size + e.localSizeDelta);
+    Put32(out, e.dataDescriptor ? 0 : size + e.localSizeDelta);
+    Put16(out, static_cast<uint16_t>(e.name.size()));
+    Put16(out, 0);
+    out.insert(out.end(), e.name.begin(), e.name.end());
+    out.insert(out.end(), e.bytes.begin(), e.bytes.end());
+    if (e.dataDescriptor) {
+      Put32(out, 0x08074b50);
+      Put32(out, crc);
+      Put32(out, size);
+      Put32(out, size);
+    }
+    Put32(central, 0x02014b50);
+    Put16(central, 20);
+    Put16(central, 20);
+    Put16(central, flag);
+    Put16(central, 0);
+    Put16(central, 0);
+    Put16(central, 0x21);
+    Put32(central, crc);
+    Put32(central, size);
+    Put32(central, size);
+    Put16(central, static_cast<uint16_t>(e.name.size()));
+    Put16(central, 0);
+    Put16(central, 0);
+    Put16(central, 0);
+    Put16(central, 0);
+    Put32(central, 0);
+    Put32(central, offset);
+    central.insert(central.end(), e.name.begin(), e.name.end());
+  }
+  const uint32_t centralOffset = static_cast<uint32_t>(out.size());
+  out.insert(out.end(), central.begin(), central.end());
+  Put32(out, 0x06054b50);
+  Put16(out, 0);
+  Put16(out, 0);
+  Put16(out, static_cast<uint16_t>(entries.size()));
+  Put16(out, static_cast<uint16_t>(entries.size()));
+  Put32(out, static_cast<uint32_t>(central.size()));
+  Put32(out, centralOffset);
+  Put16(out, 0);
+  return out;
+}
+
+// Entries with zip64 extra fields (minizip's writer, asked for zip64).
+std::vector<uint8_t> Zip64Of(const fs::path& scratch, const std::vector<ZipEntry>& entries) {
+  zipFile zip = zipOpen64(scratch.string().c_str(), APPEND_STATUS_CREATE);
+  for (const ZipEntry& entry : entries) {
+    zip_fileinfo info = {};
+    zipOpenNewFileInZip64(zip, entry.name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr,
+                          entry.deflate ? Z_DEFLATED : 0, entry.deflate ? Z_DEFAULT_COMPRESSION : 0,
+                          1);
+    zipWriteInFileInZip(zip, entry.bytes.data(), static_cast<unsigned>(entry.bytes.size()));
+    zipCloseFileInZip(zip);
+  }
+  zipClose(zip, nullptr);
+  std::vector<uint8_t> bytes = ReadFile(scratch);
+  fs::remove(scratch);
+  return bytes;
+}
+
 void MakeArchiveCorpus() {
   const fs::path scratch = outputRoot / "archive_scratch.zip";
   auto zipOf = [&](const std::vector<ZipEntry>& entries) {
@@ -201,6 +303,21 @@ void MakeArchiveCorpus() {
   for (int i = 0; i < 60; ++i) many.push_back({"img" + std::to_string(i) + ".tga", {uint8_t(i)}, i % 2 == 0});
   Put("archive", "many_entries.dat", zipOf(many));
   Put("archive", "duplicate_names.dat", zipOf({{"BG.tga", {1, 2, 3}, true}, {"BG.tga", image, true}}));
+
+  Put("archive", "zip64_entries.dat",
+      Zip64Of(scratch, {{"BG.tga", image, true}, {"stone.tga", image, false}}));
+  Put("archive", "data_descriptor_stored.dat",
+      RawStoredZip({{"BG.tga", image, true, 0}, {"stone.tga", image, false, 0}}));
+  Put("archive", "zero_length_entry.dat", zipOf({{"BG.tga", {}, true}, {"stone.tga", image, true}}));
+  Put("archive", "zero_length_stored.dat", RawStoredZip({{"BG.tga", {}, false, 0}}));
+  Put("archive", "local_central_sizes_disagree.dat",
+      RawStoredZip({{"BG.tga", image, false, 7}}));
+  // The huge-image header as an archive entry: read whole, refused by the decoder.
+  std::vector<uint8_t> hugeHeader(18, 0);
+  hugeHeader[2] = 2;
+  hugeHeader[13] = hugeHeader[15] = 0x40;
+  hugeHeader[16] = 32;
+  Put("archive", "huge_image_header_entry.dat", zipOf({{"BG.tga", hugeHeader, true}}));
 }
 
 }  // namespace
@@ -212,6 +329,7 @@ int main(int argc, char** argv) {
   }
   outputRoot = argv[1];
   MakeTgaCorpus();
+  MakeHugeTgaHeader();
   MakeMd2Corpus();
   MakeArchiveCorpus();
   return 0;

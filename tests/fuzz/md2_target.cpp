@@ -13,13 +13,18 @@ void Check(bool condition) {
 
 }  // namespace
 
+// Whether the last input was accepted (the corpus replay checks it).
+bool fuzzInputAccepted = false;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Md2Model model;
   std::string problem;
+  fuzzInputAccepted = false;
   if (ParseMd2(data, size, &model, &problem) != Md2ParseStatus::Ok) {
     Check(model.keyframes.empty());
     return 0;
   }
+  fuzzInputAccepted = true;
   const int32_t keyframes = static_cast<int32_t>(model.keyframes.size());
   Check(keyframes == model.keyframeCount && keyframes > 0);
   Check(model.animationCount == static_cast<int32_t>(model.animations.size()));
