@@ -35,6 +35,10 @@ int RunBenchCapture(const CaptureOptions& options, const ShowSchedule& schedule)
   if (!StartShow(options.fps, options.RenderWidth(), options.RenderHeight(), &error)) {
     return CaptureError(kExitFailure, "cannot render offscreen: " + error);
   }
+  if (!ShowFilesUsable(options)) {
+    StopShow();
+    return kExitFailure;
+  }
   glFinish();
   const double startupSeconds = MillisecondsSince(startupBegin) / 1000.0;
 

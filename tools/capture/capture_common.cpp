@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "resources/data_archive.h"
+#include "resources/resource_report.h"
 #include "tools/capture/progress_bar.h"
 #include "tools/capture/show_runner.h"
 
@@ -49,6 +51,31 @@ int CaptureError(int code, const std::string& text) {
   ClearProgress();
   std::fprintf(stderr, "tessaline-capture: %s\n", text.c_str());
   return code;
+}
+
+bool ShowFilesUsable(const CaptureOptions& options) {
+  std::vector<std::string> problems = ResourceProblems();
+  // Without the archive the demo silently finds only loose files.
+  if (!dataArchive.isOpen) {
+    bool named = false;
+    for (const std::string& p : problems) named = named || p.find("data/data.dat") != std::string::npos;
+    if (!named) problems.insert(problems.begin(), "File data/data.dat not found");
+  }
+  if (problems.empty()) return true;
+  ClearProgress();
+  for (const std::string& p : problems) std::fprintf(stderr, "tessaline-capture: %s\n", p.c_str());
+  if (!options.keepGoing) {
+    std::fprintf(stderr,
+                 "tessaline-capture: %zu file(s) of the show missing or damaged; nothing "
+                 "written (--keep-going renders with the demo's fallbacks)\n",
+                 problems.size());
+    return false;
+  }
+  std::fprintf(stderr,
+               "tessaline-capture: --keep-going: rendering with the demo's fallbacks for the "
+               "%zu file(s) above\n",
+               problems.size());
+  return true;
 }
 
 RgbImage ReadShowPicture(const CaptureOptions& options) {

@@ -32,6 +32,10 @@ int RunContactSheetCapture(const CaptureOptions& options, const ShowSchedule& sc
   if (!StartShow(options.fps, options.RenderWidth(), options.RenderHeight(), &error)) {
     return CaptureError(kExitFailure, "cannot render offscreen: " + error);
   }
+  if (!ShowFilesUsable(options)) {
+    StopShow();
+    return kExitFailure;
+  }
   const int64_t lastFrame = stills.back().frame;
   StartProgress("Rendering contact sheet", lastFrame);
   // Only the middle frames are drawn; the others run without pixels.

@@ -7,9 +7,11 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/message_box.h"
 #include "resources/data_folder.h"
 #include "tools/capture/capture_modes.h"
 #include "tools/capture/capture_options.h"
+#include "tools/capture/output_file.h"
 #include "tools/capture/show_schedule.h"
 
 namespace {
@@ -24,6 +26,9 @@ bool IsReadableFile(const char* path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A headless tool, even when DISPLAY is set: the show's messages (a model
+  // that fails to load) go to standard error only.
+  platform::UseStandardErrorOnly();
   CaptureOptions options;
   std::string error;
   if (!ParseCaptureOptions(argc, argv, &options, &error)) {
@@ -49,6 +54,20 @@ int main(int argc, char** argv) {
       !IsReadableFile(DataPath("soul.mp3").c_str())) {
     return CaptureError(kExitFailure, "the soundtrack " + DataPlacesSearched("soul.mp3") +
                                           " is missing or unreadable");
+  }
+
+  // Where the output cannot go is said before anything is loaded or drawn.
+  if (options.mode == CaptureMode::Video || options.mode == CaptureMode::ContactSheet) {
+    const std::string problem = OutputPathProblem(options.outputPath);
+    if (!problem.empty()) return CaptureError(kExitFailure, problem);
+  } else if (options.mode == CaptureMode::Stills) {
+    struct stat info {};
+    if (stat(options.stillDir.c_str(), &info) == 0 &&
+        (!S_ISDIR(info.st_mode) || access(options.stillDir.c_str(), W_OK | X_OK) != 0)) {
+      return CaptureError(kExitFailure, "cannot write stills into " + options.stillDir +
+                                            (S_ISDIR(info.st_mode) ? ": not writable"
+                                                                   : ": not a folder"));
+    }
   }
 
   const ShowSchedule schedule = PredictShowSchedule(options.fps);
@@ -83,6 +102,9 @@ int main(int argc, char** argv) {
   std::signal(SIGPIPE, SIG_IGN);
   std::signal(SIGINT, OnInterrupt);
   std::signal(SIGTERM, OnInterrupt);
+  std::signal(SIGHUP, OnInterrupt);  // the terminal closed: stop as for Ctrl-C
+  // ffmpeg's status is read with waitpid, which an inherited "ignore" breaks.
+  std::signal(SIGCHLD, SIG_DFL);
 
   switch (options.mode) {
     case CaptureMode::Video: return RunVideoCapture(options, schedule);

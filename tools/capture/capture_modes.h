@@ -14,7 +14,7 @@ constexpr int kExitFailure = 1;
 constexpr int kExitBadArguments = 2;
 constexpr int kExitInterrupted = 130;
 
-// Set by SIGINT / SIGTERM; every mode checks it once per frame.
+// Set by SIGINT, SIGTERM and SIGHUP; every mode checks it once per frame.
 extern volatile std::sig_atomic_t captureInterrupted;
 
 // The last frame to capture: the show's last drawn frame, or the last one at
@@ -37,6 +37,12 @@ int FastForwardCapture(int64_t frame);
 
 // "tessaline-capture: <text>" on standard error; returns code.
 int CaptureError(int code, const std::string& text);
+
+// After StartShow: whether the show loaded every file it uses. Each missing
+// or damaged one is named on standard error; without --keep-going that ends
+// the capture (false: the caller stops the show and returns kExitFailure),
+// with it the capture goes on with the demo's fallbacks and says so.
+bool ShowFilesUsable(const CaptureOptions& options);
 
 // The frame just drawn, read back as a picture of the output size.
 RgbImage ReadShowPicture(const CaptureOptions& options);

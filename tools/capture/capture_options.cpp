@@ -126,6 +126,10 @@ Options:
                         starts on a key frame. Join them with --join.
   --lossless            the video in FFV1 (lossless, .mkv only): decoded
                         frames equal the rendered ones exactly
+  --keep-going          render even when a file of the show is missing or
+                        damaged, with the demo's fallbacks (an image becomes
+                        the default texture, a model draws nothing); without
+                        it such a file is named and nothing is written
   -h, --help            this text
   --version             print the version and exit
 
@@ -133,8 +137,11 @@ A progress bar (frames, scene slot, elapsed and time left) is shown on
 standard error when it is a terminal; otherwise only a summary line.
 Output files are written under a temporary name and appear only complete.
 
-Exit status: 0 done; 1 failure (no data/ folder, no soundtrack, GL, encoder
-or write error); 2 bad arguments; 130 interrupted.
+Messages go to standard error only; no window or message box is opened.
+
+Exit status: 0 done; 1 failure (no data/ folder, no soundtrack, a missing or
+damaged file of the show, GL, encoder or write error); 2 bad arguments;
+130 interrupted (SIGINT, SIGTERM or SIGHUP).
 )";
 }
 
@@ -212,6 +219,8 @@ bool ParseCaptureOptions(int argc, const char* const* argv, CaptureOptions* opti
       if (!ParseSegment(value, &parsed.segmentIndex, &parsed.segmentCount, error)) return false;
     } else if (arg == "--lossless") {
       parsed.lossless = true;
+    } else if (arg == "--keep-going") {
+      parsed.keepGoing = true;
     } else if (arg == "--bench") {
       ++modes;
       parsed.mode = CaptureMode::Bench;

@@ -29,6 +29,7 @@ struct CaptureOptions {
   std::vector<std::string> joinParts;  // --join PART...
   bool help = false;
   bool version = false;            // --version
+  bool keepGoing = false;          // --keep-going: render a damaged show with the fallbacks
 
   int RenderWidth() const { return width * supersample; }
   int RenderHeight() const { return height * supersample; }

@@ -50,9 +50,17 @@ int RunStillsCapture(const CaptureOptions& options, const ShowSchedule& schedule
                    [](const StillRequest& a, const StillRequest& b) { return a.frame < b.frame; });
 
   std::string error;
-  if (!MakeDirectories(options.stillDir, &error)) return CaptureError(kExitFailure, error);
   if (!StartShow(options.fps, options.RenderWidth(), options.RenderHeight(), &error)) {
     return CaptureError(kExitFailure, "cannot render offscreen: " + error);
+  }
+  if (!ShowFilesUsable(options)) {
+    StopShow();
+    return kExitFailure;
+  }
+  // After the check, so that a refused capture leaves no folder behind.
+  if (!MakeDirectories(options.stillDir, &error)) {
+    StopShow();
+    return CaptureError(kExitFailure, error);
   }
   const int64_t lastFrame = requests.back().frame;
   StartProgress("Rendering stills", lastFrame);

@@ -38,6 +38,10 @@ int RunVideoCapture(const CaptureOptions& options, const ShowSchedule& schedule)
   if (!StartShow(options.fps, options.RenderWidth(), options.RenderHeight(), &error)) {
     return CaptureError(kExitFailure, "cannot render offscreen: " + error);
   }
+  if (!ShowFilesUsable(options)) {
+    StopShow();
+    return kExitFailure;
+  }
   VideoSettings video;
   video.outputPath = options.outputPath;
   video.audioPath = DataPath("soul.mp3");

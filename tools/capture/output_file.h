@@ -7,6 +7,16 @@
 // The temporary name for finalPath: "<dir>/.<name>.part-<pid>".
 std::string PartialOutputName(const std::string& finalPath);
 
+// Creates the temporary file, new (O_EXCL) and never through a symbolic link
+// (O_NOFOLLOW): a file or link planted at that name is refused, not followed.
+// Returns an open descriptor for writing, or -1 with a reason.
+int CreatePartialFile(const std::string& partialPath, const std::string& finalPath,
+                      std::string* error);
+
+// Why finalPath cannot be written (an existing folder of that name, or a
+// folder the file cannot be created in), or "" when it looks writable.
+std::string OutputPathProblem(const std::string& finalPath);
+
 // Renames a finished temporary file to its final name.
 bool CommitOutputFile(const std::string& partialPath, const std::string& finalPath,
                       std::string* error);

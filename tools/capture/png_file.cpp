@@ -2,6 +2,7 @@
 #include "tools/capture/png_file.h"
 
 #include <png.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -42,9 +43,13 @@ bool EncodePng(FILE* file, const RgbImage& image) {
 
 bool WritePngFile(const std::string& path, const RgbImage& image, std::string* error) {
   const std::string partial = PartialOutputName(path);
-  FILE* file = std::fopen(partial.c_str(), "wb");
+  const int fd = CreatePartialFile(partial, path, error);
+  if (fd < 0) return false;
+  FILE* file = fdopen(fd, "wb");
   if (!file) {
     *error = "cannot write " + path + ": " + std::strerror(errno);
+    close(fd);
+    DiscardOutputFile(partial);
     return false;
   }
   const bool encoded = EncodePng(file, image);

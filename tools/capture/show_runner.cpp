@@ -9,6 +9,7 @@
 #include "platform/clock.h"
 #include "platform/offscreen_context.h"
 #include "platform/picture_size.h"
+#include "resources/resource_report.h"
 #include "sequencer/startup_loading.h"
 #include "show_state/frame_clock.h"
 #include "show_state/render_scale.h"
@@ -39,6 +40,7 @@ bool StartShowInCurrentContext(const FrameRate& fps, int renderWidth, int render
   // orthographic overlay keeps its 800 x 600 units by itself.
   renderPixelScale = static_cast<float>(renderWidth) / platform::kPictureWidth;
   ResizeScene(renderWidth, renderHeight);
+  ClearResourceProblems();
   LoadStartupResources();  // like the demo, a missing resource is reported and skipped
   frameClock.Start();
   showEnded = false;

@@ -27,11 +27,20 @@ namespace {
 // Frames read back but not yet written: one being written, one waiting.
 constexpr size_t kMaxPendingFrames = 2;
 constexpr int kPipeBytes = 1 << 20;
+// After the last frame ffmpeg finishes the file in a second or two; one that
+// has not after this long has stalled, is stopped, and the capture fails.
+constexpr int kEncoderFinishSeconds = 60;
+// The temporary file, created by us, reaches ffmpeg as this descriptor and
+// is named to it through /proc: never a name ffmpeg could take for a
+// protocol, and never a path a planted link could redirect.
+constexpr int kOutputFdInEncoder = 3;
 
 VideoSettings settings;
 std::string partialPath;
 pid_t encoderPid = -1;
 int pipeFd = -1;
+int outputFd = -1;  // the temporary file, open for ffmpeg
+int waitError = 0;  // errno of a failed waitpid
 int logFd = -1;  // ffmpeg's standard error, an unlinked temporary file
 
 std::thread writer;
@@ -40,6 +49,7 @@ std::condition_variable queueChanged;
 std::deque<std::vector<uint8_t>> pendingFrames;
 std::vector<std::vector<uint8_t>> spareFrames;
 bool closing = false;
+bool writerFinished = false;
 bool writeFailed = false;
 std::string writeError;
 double renderWaitSeconds = 0.0;
@@ -77,7 +87,11 @@ void WriterLoop() {
     {
       std::unique_lock<std::mutex> lock(queueMutex);
       queueChanged.wait(lock, [] { return !pendingFrames.empty() || closing; });
-      if (pendingFrames.empty()) return;
+      if (pendingFrames.empty()) {
+        writerFinished = true;
+        queueChanged.notify_all();
+        return;
+      }
       frame = std::move(pendingFrames.front());
       pendingFrames.pop_front();
       failed = writeFailed;
@@ -118,7 +132,20 @@ std::string EncoderLog() {
   return text;
 }
 
-void StopWriter() {
+// Lets the writer send what is queued and stop. False if it has not within
+// the time given (ffmpeg no longer reads the pipe); the writer is then still
+// running, blocked on the pipe until ffmpeg is stopped.
+bool StopWriter(std::chrono::seconds limit) {
+  std::unique_lock<std::mutex> lock(queueMutex);
+  closing = true;
+  queueChanged.notify_all();
+  const bool stopped = queueChanged.wait_for(lock, limit, [] { return writerFinished; });
+  lock.unlock();
+  if (stopped && writer.joinable()) writer.join();
+  return stopped;
+}
+
+void JoinWriter() {
   {
     std::lock_guard<std::mutex> lock(queueMutex);
     closing = true;
@@ -134,22 +161,59 @@ double ChildrenCpuSeconds() {
          static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-// Waits for ffmpeg; its exit status, or -1 if it died of a signal.
-int WaitForEncoder() {
+constexpr int kEncoderKilled = -1;     // died of a signal
+constexpr int kEncoderUnknown = -2;    // waitpid failed: the result is not known
+constexpr int kEncoderStalled = -3;    // still running at the deadline; stopped
+
+// Waits up to limitSeconds (negative: for ever) for ffmpeg; its exit status,
+// or one of the negative codes above. Only a status waitpid reported counts.
+int WaitForEncoder(int limitSeconds) {
   int status = 0;
   const double cpuBefore = ChildrenCpuSeconds();
-  while (waitpid(encoderPid, &status, 0) < 0 && errno == EINTR) {
+  const auto start = std::chrono::steady_clock::now();
+  int result = kEncoderUnknown;
+  for (;;) {
+    const pid_t done = waitpid(encoderPid, &status, limitSeconds < 0 ? 0 : WNOHANG);
+    if (done == encoderPid) {
+      result = WIFEXITED(status) ? WEXITSTATUS(status) : kEncoderKilled;
+      break;
+    }
+    if (done < 0 && errno != EINTR) {
+      waitError = errno;
+      kill(encoderPid, SIGKILL);  // whatever it is doing, it is not trusted
+      result = kEncoderUnknown;
+      break;
+    }
+    if (done == 0 && SecondsSince(start) > limitSeconds) {
+      kill(encoderPid, SIGKILL);
+      while (waitpid(encoderPid, &status, 0) < 0 && errno == EINTR) {
+      }
+      result = kEncoderStalled;
+      break;
+    }
+    if (done == 0) usleep(20 * 1000);
   }
   encoderCpuSeconds = ChildrenCpuSeconds() - cpuBefore;
   encoderPid = -1;
-  if (WIFEXITED(status)) return WEXITSTATUS(status);
-  return -1;
+  return result;
+}
+
+std::string EncoderStatusText(int status) {
+  switch (status) {
+    case kEncoderKilled: return " (ffmpeg was killed)";
+    case kEncoderUnknown: return " (ffmpeg's result cannot be known: " + std::string(std::strerror(waitError)) + ")";
+    case kEncoderStalled:
+      return " (ffmpeg did not finish within " + std::to_string(kEncoderFinishSeconds) +
+             " s of the last frame and was stopped)";
+    default: return " (ffmpeg exit code " + std::to_string(status) + ")";
+  }
 }
 
 void ReleaseAll() {
   if (pipeFd >= 0) close(pipeFd);
   if (logFd >= 0) close(logFd);
-  pipeFd = logFd = -1;
+  if (outputFd >= 0) close(outputFd);
+  pipeFd = logFd = outputFd = -1;
   pendingFrames.clear();
   spareFrames.clear();
 }
@@ -189,7 +253,7 @@ std::vector<std::string> VideoEncoderCommand(const VideoSettings& s,
       "-framerate", s.fps.Text(), "-i", "pipe:0",
       // The soundtrack from the video's first frame, cut at the video's length.
       "-ss", FormatSeconds(s.audioStartSeconds),
-      "-t", FormatSeconds(s.audioSeconds), "-i", s.audioPath,
+      "-t", FormatSeconds(s.audioSeconds), "-i", "file:" + s.audioPath,
       "-map", "0:v:0", "-map", "1:a:0"};
   if (s.lossless) {
     // FFV1 keeps every sample of the frames handed in, so decoded frames can
@@ -221,18 +285,18 @@ bool OpenVideoEncoder(const VideoSettings& s, std::string* error) {
   settings = s;
   partialPath = PartialOutputName(s.outputPath);
   closing = false;
+  writerFinished = false;
   writeFailed = false;
   writeError.clear();
   renderWaitSeconds = pipeWaitSeconds = convertSeconds = encoderCpuSeconds = 0.0;
 
   // Claim the temporary name now: an unwritable folder is reported before
   // any frame is drawn.
-  const int probe = open(partialPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (probe < 0) {
-    *error = "cannot write " + s.outputPath + ": " + std::strerror(errno);
-    return false;
-  }
-  close(probe);
+  outputFd = CreatePartialFile(partialPath, s.outputPath, error);
+  if (outputFd < 0) return false;
+  // An inherited "ignore" would reap ffmpeg behind our back: waitpid would
+  // fail and its result could not be known.
+  signal(SIGCHLD, SIG_DFL);
 
   char logName[] = "/tmp/tessaline-capture-ffmpeg-XXXXXX";
   logFd = mkostemp(logName, O_CLOEXEC);
@@ -252,6 +316,7 @@ bool OpenVideoEncoder(const VideoSettings& s, std::string* error) {
   posix_spawn_file_actions_adddup2(&actions, fds[0], 0);
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
   if (logFd >= 0) posix_spawn_file_actions_adddup2(&actions, logFd, 2);
+  posix_spawn_file_actions_adddup2(&actions, outputFd, kOutputFdInEncoder);
   posix_spawnattr_t attributes;
   posix_spawnattr_init(&attributes);
   // Its own process group: Ctrl-C reaches only us, and we stop ffmpeg
@@ -261,11 +326,13 @@ bool OpenVideoEncoder(const VideoSettings& s, std::string* error) {
   sigaddset(&defaults, SIGPIPE);
   sigaddset(&defaults, SIGINT);
   sigaddset(&defaults, SIGTERM);
+  sigaddset(&defaults, SIGHUP);
   posix_spawnattr_setsigdefault(&attributes, &defaults);
   posix_spawnattr_setpgroup(&attributes, 0);
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGDEF);
 
-  const std::vector<std::string> command = VideoEncoderCommand(s, partialPath);
+  const std::vector<std::string> command =
+      VideoEncoderCommand(s, "file:/proc/self/fd/" + std::to_string(kOutputFdInEncoder));
   std::vector<char*> argv;
   for (const std::string& arg : command) argv.push_back(const_cast<char*>(arg.c_str()));
   argv.push_back(nullptr);
@@ -274,6 +341,8 @@ bool OpenVideoEncoder(const VideoSettings& s, std::string* error) {
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attributes);
   close(fds[0]);
+  close(outputFd);  // ffmpeg has its own copy
+  outputFd = -1;
   pipeFd = fds[1];
   if (spawnError != 0) {
     encoderPid = -1;
@@ -304,13 +373,23 @@ bool SubmitVideoFrame(std::vector<uint8_t>* rgba) {
 }
 
 bool FinishVideoEncoder(std::string* error) {
-  StopWriter();
-  close(pipeFd);  // end of input: ffmpeg finishes the file
-  pipeFd = -1;
-  const int status = WaitForEncoder();
+  const auto start = std::chrono::steady_clock::now();
+  int status = 0;
+  if (!StopWriter(std::chrono::seconds(kEncoderFinishSeconds))) {
+    // ffmpeg stopped reading: stop it, which unblocks the writer.
+    kill(encoderPid, SIGKILL);
+    JoinWriter();
+    WaitForEncoder(-1);
+    status = kEncoderStalled;
+  } else {
+    close(pipeFd);  // end of input: ffmpeg finishes the file
+    pipeFd = -1;
+    const int left = kEncoderFinishSeconds - static_cast<int>(SecondsSince(start));
+    status = WaitForEncoder(left > 0 ? left : 0);
+  }
   if (writeFailed || status != 0) {
-    std::string reason = writeFailed ? writeError : "ffmpeg failed";
-    if (status != 0) reason += status < 0 ? " (ffmpeg was killed)" : " (ffmpeg exit code " + std::to_string(status) + ")";
+    std::string reason = writeFailed && status != kEncoderStalled ? writeError : "ffmpeg failed";
+    if (status != 0) reason += EncoderStatusText(status);
     const std::string log = EncoderLog();
     if (!log.empty()) reason += "; ffmpeg said:\n" + log;
     *error = reason;
@@ -324,8 +403,8 @@ bool FinishVideoEncoder(std::string* error) {
 
 void AbortVideoEncoder() {
   if (encoderPid > 0) kill(encoderPid, SIGKILL);  // a writer blocked on the pipe gets EPIPE
-  StopWriter();
-  if (encoderPid > 0) WaitForEncoder();
+  JoinWriter();
+  if (encoderPid > 0) WaitForEncoder(-1);
   DiscardOutputFile(partialPath);
   ReleaseAll();
 }
