@@ -106,9 +106,11 @@ wait "$pid" || code=$?
 [ "$code" -eq 130 ] || fail "interrupted capture: exit $code"
 [ ! -e stopped.mp4 ] || fail "stopped.mp4 exists after an interrupt"
 no_partial_files "$show"
-if pgrep -f "$show/.stopped.mp4" >/dev/null || pgrep -f "\.stopped\.mp4\.part" >/dev/null; then
-  fail "ffmpeg still running after the interrupt"
-fi
+# ffmpeg writes to the temporary file through a descriptor: find it by its
+# working directory.
+for p in $(pgrep -x ffmpeg || true); do
+  [ "$(readlink "/proc/$p/cwd" 2>/dev/null)" = "$show" ] && fail "ffmpeg still running after the interrupt"
+done
 
 # Bad arguments: exit 2 with the usage hint.
 for args in "" "--out clip.avi" "--out a.mp4 --fps 0" "--out a.mp4 --size 801x600" \

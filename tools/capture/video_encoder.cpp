@@ -180,12 +180,12 @@ int WaitForEncoder(int limitSeconds) {
     }
     if (done < 0 && errno != EINTR) {
       waitError = errno;
-      kill(encoderPid, SIGKILL);  // whatever it is doing, it is not trusted
+      kill(-encoderPid, SIGKILL);  // whatever it is doing, it is not trusted
       result = kEncoderUnknown;
       break;
     }
     if (done == 0 && SecondsSince(start) > limitSeconds) {
-      kill(encoderPid, SIGKILL);
+      kill(-encoderPid, SIGKILL);  // its process group: anything it started goes too
       while (waitpid(encoderPid, &status, 0) < 0 && errno == EINTR) {
       }
       result = kEncoderStalled;
@@ -377,7 +377,7 @@ bool FinishVideoEncoder(std::string* error) {
   int status = 0;
   if (!StopWriter(std::chrono::seconds(kEncoderFinishSeconds))) {
     // ffmpeg stopped reading: stop it, which unblocks the writer.
-    kill(encoderPid, SIGKILL);
+    kill(-encoderPid, SIGKILL);
     JoinWriter();
     WaitForEncoder(-1);
     status = kEncoderStalled;
