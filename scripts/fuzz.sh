@@ -27,20 +27,24 @@ for target in "${targets[@]}"; do
   clang++ "${flags[@]}" "$root/tests/fuzz/${target}_target.cpp" "${sources[@]}" "${libs[@]}" -o "$binary"
   work="$out/corpus_$target"
   findings="$out/findings_$target"
+  # Findings of an earlier run are not this run's: each run starts clean.
+  rm -rf "$findings"
   mkdir -p "$work" "$findings"
   log="$out/fuzz_$target.log"
   # -rss_limit_mb: a header that makes us allocate hundreds of MiB is a finding.
+  code=0
   ASAN_OPTIONS="detect_leaks=1" UBSAN_OPTIONS="print_stacktrace=1" \
     "$binary" "$work" "$root/tests/fuzz/corpus/$target" \
       -max_total_time="$seconds" -print_final_stats=1 -rss_limit_mb=1024 -max_len=65536 \
-      -timeout=10 -artifact_prefix="$findings/" >"$log" 2>&1 || true
+      -timeout=10 -artifact_prefix="$findings/" >"$log" 2>&1 || code=$?
   execs="$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo 0)"
   rate="$(grep -o 'stat::average_exec_per_sec: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo 0)"
   found="$(find "$findings" -type f | wc -l)"
   units="$(find "$work" -type f | wc -l)"
   printf '%-8s %12s %10s %8s  %s\n' "$target" "${execs:-0}" "${rate:-0}" "$found" "$units new inputs"
-  if [ "$found" -gt 0 ]; then
+  if [ "$found" -gt 0 ] || [ "$code" -ne 0 ]; then
     status=1
+    [ "$code" -ne 0 ] && echo "    the fuzzer ended with exit code $code (log: $log)"
     find "$findings" -type f | sed 's/^/    /'
     grep -m3 -E 'ERROR|SUMMARY|runtime error' "$log" | sed 's/^/    /' || true
   fi

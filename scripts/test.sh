@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Runs every test: the normal build (unit, GL, end-to-end and content tests),
-# then the unit and GL tests again under AddressSanitizer and UBSan.
+# then the unit and GL tests and a representative subset of the end-to-end
+# tests again under AddressSanitizer and UBSan, the capture's writer thread
+# under ThreadSanitizer, and each libFuzzer target for 60 seconds. Valgrind
+# over a capture is a separate, slower script (scripts/valgrind_capture.sh).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc)"
@@ -18,3 +21,13 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 ctest --test-dir "$root/build-asan" --output-on-failure -j"$jobs" -L 'unit|gl'
+# The real programs under the sanitizers: start, F1 there and back, damaged
+# files, signals, key taps, Escape, and a five-second capture to video and stills.
+ctest --test-dir "$root/build-asan" --output-on-failure -j"$jobs" \
+  -R '^e2e_(escape_quits|f1_toggles_mode|damaged_files|end_signals|key_taps|capture_short)$'
+
+# The capture's writer thread under ThreadSanitizer (a small build of its own).
+bash "$root/scripts/tsan_writer.sh" "$root/build/data/soul.mp3"
+
+# Each libFuzzer target for 60 s (clang, ASan + UBSan); a finding fails the run.
+bash "$root/scripts/fuzz.sh" 60
