@@ -1,6 +1,7 @@
 # SIGINT and SIGTERM end the demo within a second, with exit code 130 and 143
-# as shells expect: while the missing-soundtrack box waits for its OK (the
-# box goes too, nothing of the demo is left running) and while the show plays.
+# as shells expect: while the missing-soundtrack box or a model box in the
+# middle of loading waits for its OK (the box goes too, nothing of the demo is
+# left running) and while the show plays.
 source "$(dirname "$0")/lib.sh"
 make_scratch
 start_xvfb
@@ -42,6 +43,13 @@ for signal_code in INT:130 TERM:143; do
   signal_ends "${signal_code%:*}" "${signal_code#*:}" "while a box waits"
 done
 mv "$SCRATCH/soul.mp3" "$SCRATCH/data/soul.mp3"
+
+# A box during loading, with the window already open (a model that is missing).
+rm "$SCRATCH/data/tris2.md2"
+start_demo SDL_AUDIODRIVER=dummy
+find_message_box 30 >/dev/null || fail "no box about the model"
+signal_ends TERM 143 "while a model box waits in loading"
+ln -s "$BUILD_DIR/data/tris2.md2" "$SCRATCH/data/tris2.md2"
 
 for signal_code in INT:130 TERM:143; do
   start_demo SDL_AUDIODRIVER=dummy
