@@ -23,7 +23,11 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 ctest --test-dir "$root/build-asan" --output-on-failure -j"$jobs" -L 'unit|gl'
 # The real programs under the sanitizers: start, F1 there and back, damaged
 # files, signals, key taps, Escape, and a five-second capture to video and stills.
-ctest --test-dir "$root/build-asan" --output-on-failure -j"$jobs" \
+# Without the leak check: the programs end through SDL_Quit, which unloads the
+# libraries SDL and Mesa loaded, and their leftovers can then no longer be
+# told from ours (the unit and GL tests keep the leak check on our loaders).
+ASAN_OPTIONS="detect_leaks=0:abort_on_error=0" \
+  ctest --test-dir "$root/build-asan" --output-on-failure -j"$jobs" \
   -R '^e2e_(escape_quits|f1_toggles_mode|damaged_files|end_signals|key_taps|capture_short)$'
 
 # The capture's writer thread under ThreadSanitizer (a small build of its own).
