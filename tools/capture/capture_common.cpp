@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "resources/data_archive.h"
+#include "resources/data_folder.h"
 #include "resources/resource_report.h"
 #include "tools/capture/progress_bar.h"
 #include "tools/capture/show_runner.h"
@@ -57,9 +58,10 @@ bool ShowFilesUsable(const CaptureOptions& options) {
   std::vector<std::string> problems = ResourceProblems();
   // Without the archive the demo silently finds only loose files.
   if (!dataArchive.isOpen) {
+    const std::string archive = DataPath("data.dat");
     bool named = false;
-    for (const std::string& p : problems) named = named || p.find("data/data.dat") != std::string::npos;
-    if (!named) problems.insert(problems.begin(), "File data/data.dat not found");
+    for (const std::string& p : problems) named = named || p.find(archive) != std::string::npos;
+    if (!named) problems.insert(problems.begin(), "File " + archive + " not found");
   }
   if (problems.empty()) return true;
   ClearProgress();
