@@ -3,7 +3,7 @@
 # decoder, the MD2 parser and the archive reader, runs each for SECONDS
 # (default 60), seeded with the committed corpus, and prints executions and
 # findings per target. New inputs and crash files go to build-fuzz/, never
-# into the committed corpus.
+# into the committed corpus (FUZZ_OUT names another folder).
 #   scripts/fuzz.sh [SECONDS] [TARGET...]     TARGET: tga md2 archive
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -11,13 +11,14 @@ seconds="${1:-60}"
 shift || true
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=(tga md2 archive)
-out="$root/build-fuzz"
+out="${FUZZ_OUT:-$root/build-fuzz}"  # FUZZ_OUT: another folder for a second run beside a long one
 mkdir -p "$out"
 
 flags=(-std=c++20 -O1 -g -fno-omit-frame-pointer -fsanitize=fuzzer,address,undefined
        -fno-sanitize-recover=undefined -I"$root")
 sources=("$root/resources/tga_decoder.cpp" "$root/resources/md2_parser.cpp" "$root/resources/resource_report.cpp"
-         "$root/resources/data_archive.cpp" "$root/resources/loose_file.cpp")
+         "$root/resources/data_archive.cpp" "$root/resources/data_folder.cpp"
+         "$root/resources/loose_file.cpp")
 libs=($(pkg-config --libs minizip) -lz)
 
 printf '%-8s %12s %10s %8s  %s\n' target executions exec/s findings corpus

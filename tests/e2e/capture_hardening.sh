@@ -6,6 +6,7 @@
 # at the temporary name is refused, an output that is a folder fails before
 # the first frame, SIGHUP stops it like Ctrl-C, and "a:b.mp4" is a file.
 source "$(dirname "$0")/capture_common.bash"
+corpus="$(cd "$(dirname "$0")/../fuzz/corpus" && pwd)"
 
 show="$scratch/show"
 make_show_dir "$show"
@@ -21,7 +22,7 @@ for _ in $(seq 1 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(head -n1 "$scratch/display")"
 
 # Damaged and missing files: named on stderr, exit 1, nothing written.
-cp "$(dirname "$0")/../fuzz/corpus/tga/huge_image_header_16384_square_32.tga" BG.tga
+cp "$corpus/tga/huge_image_header_16384_square_32.tga" BG.tga
 rm data/tris2.md2
 code=0
 timeout 120 "$tool" --png stills --at 1 "${small[@]}" >"$scratch/out" 2>"$scratch/err" || code=$?
