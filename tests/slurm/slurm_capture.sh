@@ -50,12 +50,14 @@ munged --force --key-file="$scratch/munge/munge.key" --socket="$scratch/munge/mu
 pids+=("$(cat "$scratch/munge/munged.pid")")
 
 host="$(hostname -s)"
+# Addresses given outright: a fresh machine or container need not resolve
+# its own host name.
 # Ports away from Slurm's defaults, so a real cluster on this machine is not disturbed.
 ctld_port=$((17000 + RANDOM % 1000))
 mkdir -p "$scratch/state" "$scratch/spool"
 cat >"$scratch/slurm.conf" <<CONF
 ClusterName=tessaline-test
-SlurmctldHost=$host
+SlurmctldHost=$host(127.0.0.1)
 SlurmctldPort=$ctld_port
 SlurmdPort=$((ctld_port + 1000))
 SlurmUser=root
@@ -80,7 +82,7 @@ AccountingStorageType=accounting_storage/none
 JobCompType=jobcomp/none
 ReturnToService=2
 MinJobAge=600
-NodeName=$host CPUs=$(nproc) State=UNKNOWN
+NodeName=$host NodeAddr=127.0.0.1 CPUs=$(nproc) State=UNKNOWN
 PartitionName=render Nodes=$host Default=YES MaxTime=INFINITE State=UP OverSubscribe=YES
 CONF
 export SLURM_CONF="$scratch/slurm.conf"
