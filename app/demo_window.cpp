@@ -30,6 +30,8 @@ void ShutdownError(const char* text) {
 bool CreateDemoWindow(const char* title, int width, int height, int bits, bool fullscreen) {
   demoWindow.fullscreen = fullscreen ? 1 : 0;
   demoWindow.declinedWindowed = false;
+  // The images decode on the other cores while the window is being made.
+  PrefetchStartupImages();
 
   if (!platform::RegisterWindowClass()) {
     platform::ShowMessage("ERROR", "Failed To Register The Window Class.",

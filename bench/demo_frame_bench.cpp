@@ -6,7 +6,9 @@
 //    and offscreen (EGL, no X server), both as a bare frame (clear + present)
 //    and as the show's frame at its current slot.
 // The window figures need a display, e.g.
-//   xvfb-run -a -s "-screen 0 1024x768x24 -noreset" build/bench/demo_frame_bench
+//   xvfb-run -a -s "-screen 0 1024x768x24 -noreset" build/bench/demo_frame_bench [SECONDS]
+// With --startup-only [--windowed] it prints the first figure and ends (run
+// it ten times for a median).
 // Audio uses SDL_AUDIODRIVER=dummy unless a driver is named. Runs in the build
 // directory (data/ beside it).
 #include <GL/gl.h>
@@ -69,7 +71,10 @@ void ChangeToBuildDirectory() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const double seconds = argc > 1 ? std::atof(argv[1]) : 3.0;
+  // --startup-only: stop after the first frame, for a median over many starts.
+  const bool startupOnly = argc > 1 && std::string(argv[1]) == "--startup-only";
+  const bool startWindowed = startupOnly && argc > 2 && std::string(argv[2]) == "--windowed";
+  const double seconds = argc > 1 && !startupOnly ? std::atof(argv[1]) : 3.0;
   ChangeToBuildDirectory();
   setenv("SDL_AUDIODRIVER", "dummy", 0);
 
@@ -80,7 +85,7 @@ int main(int argc, char** argv) {
     const bool audio = platform::InitAudio();
     const bool music = audio && platform::OpenMusicStream("data/soul.mp3");
     if (!music) std::printf("note: no music stream (data/soul.mp3 or audio missing)\n");
-    if (!CreateDemoWindow("Morvel", kWindowWidth, kWindowHeight, kWindowBits, true)) {
+    if (!CreateDemoWindow("Morvel", kWindowWidth, kWindowHeight, kWindowBits, !startWindowed)) {
       std::printf("no window could be created\n");
       return 1;
     }
@@ -89,6 +94,10 @@ int main(int argc, char** argv) {
     platform::PresentFrame();
     glFinish();
     std::printf("process start to first frame shown: %u ms\n", platform::TickCount());
+    if (startupOnly) {
+      DestroyDemoWindow();
+      return 0;
+    }
 
     // F1 re-creations, alternating modes as the key does.
     constexpr int kToggles = 6;

@@ -158,23 +158,24 @@ void ReleaseMemoryFile(MemoryFile& file) {
   file.position = 0;
 }
 
-bool DataArchive::OpenArchive(const char* path) {
+bool DataArchive::OpenArchive(const char* archivePath) {
   CloseArchive();
-  if (!path) return false;
+  if (!archivePath) return false;
   // unzOpen would block on a FIFO and fail oddly on a directory.
   struct stat info;
-  if (stat(path, &info) != 0) return false;  // no archive: only loose files are served
+  if (stat(archivePath, &info) != 0) return false;  // no archive: only loose files are served
   if (!S_ISREG(info.st_mode)) {
-    ReportDamaged(path, "not a regular file");
+    ReportDamaged(archivePath, "not a regular file");
     return false;
   }
-  unzFile zip = unzOpen64(path);
+  unzFile zip = unzOpen64(archivePath);
   if (!zip) {
-    ReportDamaged(path, "not a ZIP archive");
+    ReportDamaged(archivePath, "not a ZIP archive");
     return false;
   }
   zipHandle = zip;
   archiveBytes = static_cast<int64_t>(info.st_size);
+  path = archivePath;
   isOpen = 1;
   return true;
 }
@@ -183,6 +184,7 @@ void DataArchive::CloseArchive() {
   if (zipHandle) unzClose(static_cast<unzFile>(zipHandle));
   zipHandle = nullptr;
   archiveBytes = 0;
+  path.clear();
   isOpen = 0;
 }
 

@@ -11,6 +11,7 @@
 // record. Loose files are matched by their exact name and must be regular files.
 #pragma once
 #include <cstdint>
+#include <string>
 
 // The largest file the reader hands out: an 8192 x 8192 32-bit image plus
 // room for a header and footer. Anything declaring more is refused before a
@@ -35,6 +36,7 @@ struct DataArchive {
   int32_t lookupMode = LooseThenArchive;
   int32_t isOpen = 0;
   int64_t archiveBytes = 0;    // length of the open archive file, bounds entry sizes
+  std::string path;            // the path given to OpenArchive while open, else empty
 
   // Opens path as the archive, closing any archive opened before. On failure
   // the reader is left closed (isOpen 0). A path that is not a regular file fails.

@@ -16,6 +16,11 @@ void ReportResourceDamaged(const char* name, const char* reason);
 // Adds a problem to the list without printing (the caller said it its own way).
 void RecordResourceProblem(const std::string& text);
 
+// Silences (or restores) both reports, and their record, on the calling
+// thread; returns the earlier setting. Work done ahead for a later load leaves
+// the saying to that load.
+bool MuteResourceReportsOnThisThread(bool muted);
+
 // Every problem since the last clear, one line each, in order.
 const std::vector<std::string>& ResourceProblems();
 void ClearResourceProblems();

@@ -87,6 +87,16 @@ bool TgaTexture::LoadTgaTexture(MemoryFile file) {
   return UploadPixels(file.name);
 }
 
+bool TgaTexture::AdoptDecodedImage(const TgaImage& image, const char* name) {
+  textureName = 0;
+  ReleasePixels();
+  width = image.width;
+  height = image.height;
+  bitsPerPixel = image.bitsPerPixel;
+  pixels = image.pixels;
+  return UploadPixels(name);
+}
+
 bool TgaTexture::UploadPixels(const char* name) {
   // Errors left by earlier calls must not be taken for the upload's.
   while (glGetError() != GL_NO_ERROR) {

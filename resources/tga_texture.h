@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "resources/data_archive.h"
+#include "resources/tga_decoder.h"
 
 struct TgaTexture {
   uint8_t* pixels = nullptr;   // decoded image, RGB or RGBA, rows in file order
@@ -32,6 +33,10 @@ struct TgaTexture {
   // Decodes the record (read through its own copy of the position) and uploads
   // it; leaves the new texture bound. Needs a current GL context.
   bool LoadTgaTexture(MemoryFile file);
+
+  // Takes over an image decoded elsewhere (status Ok) as LoadTgaTexture would
+  // after decoding it, and uploads it. Needs a current GL context.
+  bool AdoptDecodedImage(const TgaImage& image, const char* name);
 
   // A new GL texture from the decoded pixels; leaves it bound. False, with
   // the damaged line naming `name`, the pixels freed and no texture, when GL

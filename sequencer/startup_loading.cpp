@@ -18,6 +18,7 @@
 #include "resources/data_archive.h"
 #include "resources/data_folder.h"
 #include "resources/md2_model.h"
+#include "resources/image_prefetch.h"
 #include "sequencer/startup_release.h"
 #include "show_state/mesh_lists.h"
 #include "show_state/scene_models.h"
@@ -47,6 +48,10 @@ void LoadSceneModel(Md2Model& model, int startValue) {
 
 }  // namespace
 
+void PrefetchStartupImages() {
+  StartImagePrefetch(sceneImages, kSceneImageCount, DataPath(kArchiveName).c_str());
+}
+
 bool LoadStartupResources() {
   ReleaseStartupResources();
 
@@ -68,7 +73,7 @@ bool LoadStartupResources() {
   // Without the archive only loose files are found.
   dataArchive.OpenArchive(DataPath(kArchiveName).c_str());
 
-  for (const SceneImage& image : sceneImages) LoadDataTexture(*image.texture, image.fileName);
+  LoadDataTextures(sceneImages, kSceneImageCount);
 
   InitClouds();
   InitParticleField();

@@ -3,3 +3,8 @@
 #pragma once
 
 bool LoadStartupResources();
+
+// Starts decoding the scene images on worker threads, before the window and
+// its context exist; LoadStartupResources takes what they decoded. Does
+// nothing when every image's decoded pixels are already kept.
+void PrefetchStartupImages();

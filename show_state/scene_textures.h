@@ -1,6 +1,7 @@
 // The textures the start-up loading reads for the scenes, one per image,
 // named after their files: the texture of "BG.tga" is bgTexture.textureName.
 #pragma once
+#include "resources/image_prefetch.h"
 #include "resources/tga_texture.h"
 
 extern TgaTexture bgTexture;          // BG.tga
@@ -30,10 +31,8 @@ extern TgaTexture coolscrollTexture;  // coolscroll.tga
 extern TgaTexture credmaskTexture;    // credmask.tga
 extern TgaTexture endscrollTexture;   // endscroll.tga
 
-struct SceneImage {
-  const char* fileName;
-  TgaTexture* texture;
-};
+// A file name and the texture it loads into.
+using SceneImage = DataTextureRequest;
 
 // The 26 images in load order.
 constexpr int kSceneImageCount = 26;
