@@ -117,6 +117,28 @@ TEST(CapturePictures, YuvPlanesHoldStudioSwingBt601) {
   EXPECT_EQ(yuv[11], 175);  // V of block 1: ((112*128 - 18*128 + 128) >> 8) + 128
 }
 
+TEST(CapturePictures, OnePassYuvEqualsRgbThenYuv) {
+  // Every byte value in every channel, at full size and supersampled.
+  for (const int k : {1, 2, 3}) {
+    SCOPED_TRACE(k);
+    const int width = 34 * k, height = 18 * k;
+    std::vector<uint8_t> rgba(static_cast<size_t>(width) * height * 4);
+    uint32_t state = 12345;
+    for (uint8_t& byte : rgba) {
+      state = state * 1103515245u + 12345u;
+      byte = static_cast<uint8_t>(state >> 16);
+    }
+    std::vector<uint8_t> rgb(34 * 18 * 3);
+    std::vector<uint8_t> expected(34 * 18 * 3 / 2);
+    ConvertFrameToRgb(rgba.data(), width, height, k, rgb.data());
+    ConvertRgbToYuv420(rgb.data(), 34, 18, expected.data());
+    std::vector<uint8_t> scratch;
+    std::vector<uint8_t> yuv(expected.size());
+    ConvertFrameToYuv420(rgba.data(), width, height, k, &scratch, yuv.data());
+    EXPECT_EQ(yuv, expected);
+  }
+}
+
 TEST(CapturePictures, ShrinkAveragesAreasAndKeepsFlatColours) {
   RgbImage source{5, 3, std::vector<uint8_t>(5 * 3 * 3, 0)};
   for (int y = 0; y < 3; ++y) {

@@ -2,6 +2,7 @@
 // frame is timed from the start of its drawing until GL has finished it.
 #include <GL/gl.h>
 #include <sys/resource.h>
+#include <time.h>
 
 #include <chrono>
 #include <cstdio>
@@ -17,6 +18,12 @@ using Clock = std::chrono::steady_clock;
 
 double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double MonotonicSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
 double PeakMemoryMiB() {
@@ -45,6 +52,7 @@ int RunBenchCapture(const CaptureOptions& options, const ShowSchedule& schedule)
   BenchTimes times;
   StartProgress("Benchmarking", range.last);
   if (const int code = FastForwardCapture(range.first)) return code;
+  const double spanStart = MonotonicSeconds();
   for (int64_t frame = range.first; frame <= range.last; ++frame) {
     if (captureInterrupted) {
       StopShow();
@@ -56,6 +64,7 @@ int RunBenchCapture(const CaptureOptions& options, const ShowSchedule& schedule)
     times.frameMs[ShowSlot()].push_back(MillisecondsSince(begin));
     UpdateProgress(frame, ShowSlot());
   }
+  const double spanEnd = MonotonicSeconds();
   StopShow();
   ClearProgress();
 
@@ -65,6 +74,9 @@ int RunBenchCapture(const CaptureOptions& options, const ShowSchedule& schedule)
                 options.fps.Text().c_str(), options.width, options.height, options.RenderWidth(),
                 options.RenderHeight());
   std::printf("%s", FormatBenchTable(times, heading, startupSeconds, PeakMemoryMiB()).c_str());
+  // For a profiler recording with CLOCK_MONOTONIC (perf record -k mono): the
+  // drawn frames alone, without start-up and fast-forward.
+  std::printf("frames drawn between %.6f and %.6f s of CLOCK_MONOTONIC\n", spanStart, spanEnd);
   std::fflush(stdout);
   char summary[128];
   std::snprintf(summary, sizeof summary, "Benchmarked %lld frames in %s",

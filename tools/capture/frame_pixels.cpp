@@ -81,6 +81,53 @@ void ConvertRgbToYuv420(const uint8_t* rgb, int width, int height, uint8_t* yuvO
   }
 }
 
+namespace {
+
+// The luma of one pixel, and the two chroma samples of a 2 x 2 block from its
+// rounded mean, in the integer form ConvertRgbToYuv420 uses.
+inline uint8_t Luma(int r, int g, int b) {
+  return static_cast<uint8_t>(((66 * r + 129 * g + 25 * b + 128) >> 8) + 16);
+}
+
+}  // namespace
+
+void ConvertFrameToYuv420(const uint8_t* rgba, int renderWidth, int renderHeight, int k,
+                          std::vector<uint8_t>* rgbScratch, uint8_t* yuvOut) {
+  const int width = renderWidth / k;
+  const int height = renderHeight / k;
+  if (k != 1) {
+    rgbScratch->resize(static_cast<size_t>(width) * height * 3);
+    ConvertFrameToRgb(rgba, renderWidth, renderHeight, k, rgbScratch->data());
+    ConvertRgbToYuv420(rgbScratch->data(), width, height, yuvOut);
+    return;
+  }
+  uint8_t* yPlane = yuvOut;
+  uint8_t* uPlane = yPlane + static_cast<size_t>(width) * height;
+  uint8_t* vPlane = uPlane + static_cast<size_t>(width / 2) * (height / 2);
+  const size_t sourceRow = static_cast<size_t>(width) * 4;
+  for (int y = 0; y < height; ++y) {
+    // Output rows run top-down, the framebuffer's bottom-up.
+    const uint8_t* s = rgba + static_cast<size_t>(height - 1 - y) * sourceRow;
+    uint8_t* d = yPlane + static_cast<size_t>(y) * width;
+    for (int x = 0; x < width; ++x) d[x] = Luma(s[4 * x], s[4 * x + 1], s[4 * x + 2]);
+  }
+  for (int y = 0; y < height / 2; ++y) {
+    const uint8_t* top = rgba + static_cast<size_t>(height - 1 - 2 * y) * sourceRow;
+    const uint8_t* bottom = top - sourceRow;
+    uint8_t* u = uPlane + static_cast<size_t>(y) * (width / 2);
+    uint8_t* v = vPlane + static_cast<size_t>(y) * (width / 2);
+    for (int x = 0; x < width / 2; ++x) {
+      const uint8_t* a = top + 8 * x;
+      const uint8_t* c = bottom + 8 * x;
+      const int r = (a[0] + a[4] + c[0] + c[4] + 2) >> 2;
+      const int g = (a[1] + a[5] + c[1] + c[5] + 2) >> 2;
+      const int b = (a[2] + a[6] + c[2] + c[6] + 2) >> 2;
+      u[x] = static_cast<uint8_t>(((-38 * r - 74 * g + 112 * b + 128) >> 8) + 128);
+      v[x] = static_cast<uint8_t>(((112 * r - 94 * g - 18 * b + 128) >> 8) + 128);
+    }
+  }
+}
+
 RgbImage ShrinkImage(const RgbImage& source, int width, int height) {
   // Each output pixel averages the source area it covers, weighting the
   // partly covered source pixels at its edges by their covered fraction.

@@ -27,5 +27,11 @@ void ConvertFrameToRgb(const uint8_t* rgba, int renderWidth, int renderHeight, i
 // Width and height must be even; yuvOut holds width * height * 3 / 2 bytes.
 void ConvertRgbToYuv420(const uint8_t* rgb, int width, int height, uint8_t* yuvOut);
 
+// ConvertFrameToRgb then ConvertRgbToYuv420, the same bytes; without
+// supersampling (k = 1) in one pass straight from the RGBA rows, with no RGB
+// picture between. rgbScratch holds that picture when k > 1.
+void ConvertFrameToYuv420(const uint8_t* rgba, int renderWidth, int renderHeight, int k,
+                          std::vector<uint8_t>* rgbScratch, uint8_t* yuvOut);
+
 // Area-averaged resize to a smaller (or equal) size.
 RgbImage ShrinkImage(const RgbImage& source, int width, int height);

@@ -78,7 +78,7 @@ void WriterLoop() {
   const int k = settings.supersample;
   const int width = settings.renderWidth / k;
   const int height = settings.renderHeight / k;
-  std::vector<uint8_t> rgb(static_cast<size_t>(width) * height * 3);
+  std::vector<uint8_t> rgb;
   std::vector<uint8_t> yuv(static_cast<size_t>(width) * height * 3 / 2);
   for (;;) {
     std::vector<uint8_t> frame;
@@ -100,8 +100,8 @@ void WriterLoop() {
     // render thread never waits on a writer that has stopped.
     if (!failed) {
       const auto convertStart = std::chrono::steady_clock::now();
-      ConvertFrameToRgb(frame.data(), settings.renderWidth, settings.renderHeight, k, rgb.data());
-      ConvertRgbToYuv420(rgb.data(), width, height, yuv.data());
+      ConvertFrameToYuv420(frame.data(), settings.renderWidth, settings.renderHeight, k, &rgb,
+                           yuv.data());
       convertSeconds += SecondsSince(convertStart);
       const auto start = std::chrono::steady_clock::now();
       failed = !WriteAll(pipeFd, yuv.data(), yuv.size());
