@@ -3,11 +3,16 @@
 // Horizontal first: each source row a destination row needs is widened once
 // (two per destination row at most, and upscaling reuses them), then every
 // destination row is a straight blend of two widened rows, a loop the
-// compiler vectorises. Weights are 8-bit fractions (0..256).
+// compiler vectorises. Weights are 8-bit fractions (0..256). Every row is
+// computed on its own, so the rows can be shared between threads.
 #include "platform/picture_scaler.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <functional>
+#include <system_error>
+#include <thread>
 
 namespace platform {
 namespace {
@@ -55,30 +60,15 @@ void WidenRow(const uint32_t* row, const std::vector<Tap>& columns, uint32_t* ou
   }
 }
 
-}  // namespace
-
-void ScalePictureBilinear(const uint8_t* source, int width, int height, uint8_t* destination,
-                          int dstPitch, int dstWidth, int dstHeight) {
-  if (width <= 0 || height <= 0 || dstWidth <= 0 || dstHeight <= 0) return;
-  // Kept between calls: the present scales to the same size every frame.
-  static int tableWidth = 0, tableHeight = 0, tableDstWidth = 0, tableDstHeight = 0;
-  static std::vector<Tap> columns, rows;
-  static std::vector<uint32_t> widened[2];
-  if (tableWidth != width || tableDstWidth != dstWidth) {
-    columns = Taps(width, dstWidth);
-    widened[0].assign(dstWidth, 0);
-    widened[1].assign(dstWidth, 0);
-    tableWidth = width;
-    tableDstWidth = dstWidth;
-  }
-  if (tableHeight != height || tableDstHeight != dstHeight) {
-    rows = Taps(height, dstHeight);
-    tableHeight = height;
-    tableDstHeight = dstHeight;
-  }
-  const auto* pixels = reinterpret_cast<const uint32_t*>(source);
+// Destination rows [firstRow, endRow) of the scale, with the tables already
+// made; widened holds two rows of dstWidth pixels for this caller alone.
+void ScaleRows(const uint32_t* pixels, int width, const std::vector<Tap>& columns,
+               const std::vector<Tap>& rows, uint8_t* destination, int dstPitch, int dstWidth,
+               int dstHeight, int firstRow, int endRow, std::vector<uint32_t> (&widened)[2]) {
+  widened[0].resize(dstWidth);
+  widened[1].resize(dstWidth);
   int cached[2] = {-1, -1};  // source row held in widened[0] and widened[1]
-  for (int y = 0; y < dstHeight; ++y) {
+  for (int y = firstRow; y < endRow; ++y) {
     // Destination rows run top-down; GL's rows bottom-up.
     const Tap& tap = rows[dstHeight - 1 - y];
     const int wanted[2] = {tap.first, tap.second};
@@ -106,6 +96,54 @@ void ScalePictureBilinear(const uint8_t* source, int width, int height, uint8_t*
     const uint32_t* b = rowOf[1];
     for (int x = 0; x < dstWidth; ++x) out[x] = Blend(a[x], b[x], weight);
   }
+}
+
+}  // namespace
+
+void ScalePictureBilinearRows(const uint8_t* source, int width, int height,
+                              uint8_t* destination, int dstPitch, int dstWidth, int dstHeight,
+                              int bands) {
+  if (width <= 0 || height <= 0 || dstWidth <= 0 || dstHeight <= 0) return;
+  // Kept between calls: the present scales to the same size every frame.
+  static int tableWidth = 0, tableHeight = 0, tableDstWidth = 0, tableDstHeight = 0;
+  static std::vector<Tap> columns, rows;
+  static std::vector<uint32_t> widened[2], helperWidened[2];
+  if (tableWidth != width || tableDstWidth != dstWidth) {
+    columns = Taps(width, dstWidth);
+    tableWidth = width;
+    tableDstWidth = dstWidth;
+  }
+  if (tableHeight != height || tableDstHeight != dstHeight) {
+    rows = Taps(height, dstHeight);
+    tableHeight = height;
+    tableDstHeight = dstHeight;
+  }
+  const auto* pixels = reinterpret_cast<const uint32_t*>(source);
+  const int split = bands > 1 ? dstHeight / 2 : dstHeight;
+  std::thread helper;
+  if (split < dstHeight) {
+    try {
+      helper = std::thread(ScaleRows, pixels, width, std::cref(columns), std::cref(rows),
+                           destination, dstPitch, dstWidth, dstHeight, split, dstHeight,
+                           std::ref(helperWidened));
+    } catch (const std::system_error&) {
+      // No second thread: this one does every row.
+    }
+  }
+  ScaleRows(pixels, width, columns, rows, destination, dstPitch, dstWidth, dstHeight, 0,
+            helper.joinable() ? split : dstHeight, widened);
+  if (helper.joinable()) helper.join();
+}
+
+void ScalePictureBilinear(const uint8_t* source, int width, int height, uint8_t* destination,
+                          int dstPitch, int dstWidth, int dstHeight) {
+  // A desktop-sized picture is scaled by two threads, each over half the rows:
+  // the rasteriser is done with the frame by now and leaves the cores free.
+  constexpr int64_t kTwoThreadPixels = 500000;
+  const int bands =
+      static_cast<int64_t>(dstWidth) * dstHeight >= kTwoThreadPixels ? 2 : 1;
+  ScalePictureBilinearRows(source, width, height, destination, dstPitch, dstWidth, dstHeight,
+                           bands);
 }
 
 }  // namespace platform

@@ -16,4 +16,10 @@ namespace platform {
 void ScalePictureBilinear(const uint8_t* source, int width, int height, uint8_t* destination,
                           int dstPitch, int dstWidth, int dstHeight);
 
+// The same scale with the rows split into `bands` (1 or 2) bands, the second
+// on a thread of its own; the result is the same bytes whatever the split.
+void ScalePictureBilinearRows(const uint8_t* source, int width, int height,
+                              uint8_t* destination, int dstPitch, int dstWidth, int dstHeight,
+                              int bands);
+
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/picture_scaler.h"
@@ -74,6 +75,18 @@ TEST(PictureScaler, MatchesBilinearReferenceWithinRounding) {
     }
     // 8-bit weights, each pass rounded: at most two steps from the exact value.
     EXPECT_LE(worst, 2);
+  }
+}
+
+TEST(PictureScaler, TwoBandsGiveTheSameBytesAsOne) {
+  for (const auto& [dw, dh] : {std::pair{1440, 1080}, std::pair{1024, 768}, std::pair{7, 5}}) {
+    SCOPED_TRACE(testing::Message() << dw << "x" << dh);
+    const auto source = Pattern(800, 600);
+    std::vector<uint8_t> one(static_cast<size_t>(dw) * dh * 4);
+    std::vector<uint8_t> two(one.size());
+    platform::ScalePictureBilinearRows(source.data(), 800, 600, one.data(), dw * 4, dw, dh, 1);
+    platform::ScalePictureBilinearRows(source.data(), 800, 600, two.data(), dw * 4, dw, dh, 2);
+    EXPECT_EQ(one, two);
   }
 }
 
