@@ -62,6 +62,9 @@ void WidenRow(const uint32_t* row, const std::vector<Tap>& columns, uint32_t* ou
 
 // Destination rows [firstRow, endRow) of the scale, with the tables already
 // made; widened holds two rows of dstWidth pixels for this caller alone.
+// Built twice, the copy for AVX2 chosen at load time where the processor has
+// it: its gathers vectorise the widening too (about a quarter less time).
+__attribute__((target_clones("avx2", "default")))
 void ScaleRows(const uint32_t* pixels, int width, const std::vector<Tap>& columns,
                const std::vector<Tap>& rows, uint8_t* destination, int dstPitch, int dstWidth,
                int dstHeight, int firstRow, int endRow, std::vector<uint32_t> (&widened)[2]) {
