@@ -118,13 +118,17 @@ int main(int argc, char** argv) {
     const bool toggleNow = toggles > 0 && framesDrawn > 30 &&
                            MillisecondsSince(lastToggle) > 1000.0 &&
                            static_cast<int>(recreationMs.size()) < toggles;
-    if (toggleNow) KeyState[kVirtualKeyF1] = 1;
+    // A key-down message sets both; the loop acts on the press.
+    if (toggleNow) KeyState[kVirtualKeyF1] = KeyPressed[kVirtualKeyF1] = 1;
     const auto begin = Clock::now();
     running = RunMainLoopIteration(&exitCode);
     if (toggleNow) {
       recreationMs.push_back(MillisecondsSince(begin));
       lastToggle = Clock::now();
-      if (static_cast<int>(recreationMs.size()) == toggles) KeyState[kVirtualKeyEscape] = 1;
+      KeyState[kVirtualKeyF1] = 0;
+      if (static_cast<int>(recreationMs.size()) == toggles) {
+        KeyState[kVirtualKeyEscape] = KeyPressed[kVirtualKeyEscape] = 1;
+      }
     }
     if (sceneTimeline.sceneTime != lastTime || sceneTimeline.sceneSlot != lastSlot) {
       const auto now = Clock::now();
