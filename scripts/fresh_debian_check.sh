@@ -165,6 +165,10 @@ make_root() {
   chmod 755 "$root/usr/sbin/policy-rc.d"
   mount_in_root /proc -t proc proc
   mount_in_root /sys -t sysfs -o ro sysfs
+  # The machine's control groups, as a machine has them (slurmd will not start
+  # without them); a slave copy, so that unmounting it never reaches the host's.
+  mount_in_root /sys/fs/cgroup --rbind /sys/fs/cgroup
+  mount --make-rslave "$root/sys/fs/cgroup"
   mount_in_root /dev/pts -t devpts -o newinstance,ptmxmode=0666,mode=0620,gid=5 devpts
   # Xvfb and Mesa share pixels through /dev/shm; Xvfb's socket goes to
   # /tmp/.X11-unix, and /tmp stays on disk because the tests write videos there.
