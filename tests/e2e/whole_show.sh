@@ -11,9 +11,12 @@ started=$SECONDS
 id="$(find_window Morvel 30)" || fail "no window titled Morvel"
 # Times in seconds of real show time, inside slots that draw bright content
 # away from their fades: the tunnel, the house scene, the cube lattice,
-# the clouds, the closing scrollers.
+# the clouds, the closing scrollers. Each lies a second or more from any dark
+# moment, since the screenshot lands a little after the show time it waits
+# for (the clouds darken briefly near 125, 128, 130 and 131 s; 132-134 s is
+# bright throughout).
 dark=0
-for at in 35 63 90 130 195; do
+for at in 35 63 90 133 195; do
   while [ $((SECONDS - started)) -lt $at ]; do
     demo_running || fail "the show ended after $((SECONDS - started)) s"
     sleep 0.5
