@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <system_error>
@@ -86,11 +85,6 @@ void DecodeSlots(std::shared_ptr<Prefetch> prefetch) {
   prefetch->working.notify_all();
 }
 
-bool KeepsPixelsOf(const TgaTexture& texture, uint64_t size, uint32_t crc) {
-  return texture.pixels && texture.sourceKnown && texture.sourceSize == size &&
-         texture.sourceCrc == crc;
-}
-
 // Hands over slot i's decode when it is of the entry (size, crc) and fits GL;
 // false when the loading thread must load the image itself.
 bool TakeDecodedImage(Prefetch& prefetch, int i, uint64_t size, uint32_t crc, GLint maxSide,
@@ -132,7 +126,7 @@ void StartImagePrefetch(const DataTextureRequest* requests, int count, const cha
       Slot& slot = prefetch->slots[i];
       const bool fromArchive =
           archive.ArchiveEntrySignature(requests[i].fileName, &slot.size, &slot.crc);
-      if (!fromArchive || KeepsPixelsOf(*requests[i].texture, slot.size, slot.crc)) {
+      if (!fromArchive || requests[i].texture->KeepsPixelsOf(slot.size, slot.crc)) {
         slot.state.store(kSkipped, std::memory_order_relaxed);
       } else {
         ++toDecode;
@@ -182,7 +176,7 @@ void LoadDataTextures(const DataTextureRequest* requests, int count) {
     uint32_t crc = 0;
     TgaImage image;
     if (prefetch && dataArchive.ArchiveEntrySignature(request.fileName, &size, &crc) &&
-        !KeepsPixelsOf(texture, size, crc) &&
+        !texture.KeepsPixelsOf(size, crc) &&
         TakeDecodedImage(*prefetch, i, size, crc, maxSide, &image)) {
       texture.sourceKnown = texture.AdoptDecodedImage(image, request.fileName);
       texture.sourceSize = size;

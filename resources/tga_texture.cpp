@@ -135,8 +135,7 @@ bool LoadDataTexture(TgaTexture& texture, const char* name) {
   uint64_t size = 0;
   uint32_t crc = 0;
   const bool fromArchive = dataArchive.ArchiveEntrySignature(name, &size, &crc);
-  if (fromArchive && texture.pixels && texture.sourceKnown && texture.sourceSize == size &&
-      texture.sourceCrc == crc) {
+  if (fromArchive && texture.KeepsPixelsOf(size, crc)) {
     return texture.UploadPixels(name);
   }
   MemoryFile file = dataArchive.ReadResource(name);

@@ -45,6 +45,12 @@ struct TgaTexture {
 
   // Frees the pixel buffer (the GL texture belongs to the context).
   void ReleasePixels();
+
+  // True when the kept pixels were decoded from the archive entry of this
+  // size and CRC-32, so they can be uploaded again as they are.
+  bool KeepsPixelsOf(uint64_t size, uint32_t crc) const {
+    return pixels && sourceKnown && sourceSize == size && sourceCrc == crc;
+  }
 };
 
 // Reads the image `name` through dataArchive (a loose file first, then the
