@@ -2,7 +2,8 @@
 # tessaline-capture from outside, where it used to go wrong: a damaged or
 # incomplete show is refused unless --keep-going (and never opens a message
 # box, even with a display), a parent that ignores SIGCHLD cannot turn a
-# failed encode into a success, a stalled encoder is stopped, a planted link
+# failed encode into a success, a stalled encoder is stopped, the encoder
+# runs at a lower priority than the capture itself, a planted link
 # at the temporary name is refused, an output that is a folder fails before
 # the first frame, SIGHUP stops it like Ctrl-C, and "a:b.mp4" is a file.
 source "$(dirname "$0")/capture_common.bash"
@@ -68,6 +69,18 @@ echo "stalled encoder stopped after $((SECONDS - started)) s"
 no_partial_files "$show"
 pgrep -f "^sleep 600$" >/dev/null && [ "$(pgrep -f '^sleep 600$' | xargs -I{} readlink /proc/{}/cwd | grep -c "^$show$")" -gt 0 ] &&
   fail "the stalled encoder was left running"
+
+# The encoder runs ten nice steps below the capture, whose own threads keep
+# their priority.
+real_ffmpeg="$(command -v ffmpeg)"
+fake_ffmpeg lowered "echo \"\$(nice) \$(sed 's/.*) //' /proc/\$PPID/stat | cut -d' ' -f17)\" >'$scratch/nice'
+exec '$real_ffmpeg' \"\$@\""
+PATH="$scratch/lowered:$PATH" run 0 --out lowered.mp4 "${small[@]}" --to 1
+own=$(nice)
+expected=$((own + 10 > 19 ? 19 : own + 10))
+[ "$(cat "$scratch/nice")" = "$expected $own" ] ||
+  fail "encoder and capture nice: $(cat "$scratch/nice"), expected $expected $own"
+[ -s lowered.mp4 ] || fail "no video from the lowered encoder"
 
 # A link planted at the temporary name (the pid is the wrapper's, kept by exec).
 echo "not to be touched" >"$scratch/target"

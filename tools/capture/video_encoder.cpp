@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
@@ -34,6 +35,14 @@ constexpr int kEncoderFinishSeconds = 60;
 // is named to it through /proc: never a name ffmpeg could take for a
 // protocol, and never a path a planted link could redirect.
 constexpr int kOutputFdInEncoder = 3;
+// ffmpeg runs this many nice steps below the renderer. At equal priority it
+// encodes each frame the moment it arrives, cutting into the renderer's
+// threads, and then has nothing left for the moments the renderer leaves a
+// core idle; a little lower, it lags a few frames behind and fills those
+// moments (a whole capture on two cores took about a tenth less time). Not
+// lower still: beside other busy programs a nice-19 encoder starved and the
+// capture crawled.
+constexpr int kEncoderNiceSteps = 10;
 
 VideoSettings settings;
 std::string partialPath;
@@ -336,8 +345,17 @@ bool OpenVideoEncoder(const VideoSettings& s, std::string* error) {
   std::vector<char*> argv;
   for (const std::string& arg : command) argv.push_back(const_cast<char*>(arg.c_str()));
   argv.push_back(nullptr);
-  const int spawnError =
-      posix_spawnp(&encoderPid, "ffmpeg", &actions, &attributes, argv.data(), environ);
+  // Niceness belongs to a thread on Linux and a child takes its spawning
+  // thread's: spawning from a short-lived thread lowers ffmpeg (all its
+  // threads, from their start) and none of ours.
+  int spawnError = 0;
+  std::thread spawner([&] {
+    errno = 0;
+    const int ownNice = getpriority(PRIO_PROCESS, 0);
+    if (errno == 0) setpriority(PRIO_PROCESS, 0, std::min(ownNice + kEncoderNiceSteps, 19));
+    spawnError = posix_spawnp(&encoderPid, "ffmpeg", &actions, &attributes, argv.data(), environ);
+  });
+  spawner.join();
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attributes);
   close(fds[0]);
