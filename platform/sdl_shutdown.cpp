@@ -4,11 +4,13 @@
 #include <SDL2/SDL.h>
 
 #include "platform/music.h"
+#include "platform/surface_present.h"
 
 namespace platform {
 
 void ShutDownSdl() {
   CloseAudio();
+  ForgetPresentSurface();  // no picture in flight while SDL goes away
   SDL_Quit();
 }
 

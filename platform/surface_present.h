@@ -13,12 +13,16 @@ namespace platform {
 // Whether the current context renders in software (llvmpipe, softpipe, swrast).
 bool IsSoftwareRenderer();
 
-// Shows the picture bound as the read framebuffer in `window`, scaled into
-// the largest 4:3 rectangle that fits, centred. False when the window has no
-// surface in a format this path writes (the caller presents through GL).
+// Reads back the picture bound as the read framebuffer and hands it to a
+// thread that shows it in `window`, scaled into the largest 4:3 rectangle
+// that fits, centred, while the caller goes on with the next frame (one
+// picture in flight at most). False when the window turned out to have no
+// surface in a format this path writes (the caller presents through GL);
+// that is known from the first picture handed over.
 bool PresentThroughSurface(SDL_Window* window, int pictureWidth, int pictureHeight);
 
-// Forgets the surface of a window that is going away.
+// Waits for the picture in flight and forgets the surface of a window that
+// is going away. Call it before the window is destroyed or SDL shut down.
 void ForgetPresentSurface();
 
 }  // namespace platform
