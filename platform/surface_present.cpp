@@ -99,7 +99,9 @@ void WorkerLoop(PresentWorker* w) {
   for (;;) {
     w->changed.wait(lock, [w] { return w->pending; });
     lock.unlock();
-    const bool shown = ShowPicture(*w);
+    // A resize handled on the drawing thread meanwhile makes SDL refuse the
+    // update of the old surface; the second try takes the new one.
+    const bool shown = ShowPicture(*w) || ShowPicture(*w);
     lock.lock();
     if (!shown) w->failed = true;
     w->pending = false;
