@@ -5,6 +5,7 @@
 #pragma once
 #include <GL/gl.h>
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -108,6 +109,13 @@ inline long ResidentKiB() {
   if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = -1;
   std::fclose(statm);
   return resident < 0 ? -1 : resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// Bytes this process holds through malloc, mapped or not, in KiB: what it
+// has asked for and not given back, whatever the allocator keeps resident.
+inline long HeapInUseKiB() {
+  const struct mallinfo2 info = mallinfo2();
+  return static_cast<long>((info.uordblks + info.hblkhd) / 1024);
 }
 
 }  // namespace scenetest

@@ -219,13 +219,13 @@ TEST(StartupLoading, RepeatedReCreationDoesNotGrowTheProcess) {
   FreshContextWithResources();
   ASSERT_TRUE(platform::RecreateOffscreenContext());
   ASSERT_TRUE(LoadStartupResources());
-  const long afterSecond = scenetest::ResidentKiB();
+  const long afterSecond = scenetest::HeapInUseKiB();
   constexpr int kCycles = 12;
   for (int i = 0; i < kCycles; ++i) {
     ASSERT_TRUE(platform::RecreateOffscreenContext());
     ASSERT_TRUE(LoadStartupResources());
   }
-  const long afterLast = scenetest::ResidentKiB();
+  const long afterLast = scenetest::HeapInUseKiB();
   ExpectModelsAtStartAnimations();
 #if defined(__SANITIZE_ADDRESS__)
   // The sanitizer's quarantine holds freed memory; its leak check at exit
@@ -233,9 +233,12 @@ TEST(StartupLoading, RepeatedReCreationDoesNotGrowTheProcess) {
   (void)afterSecond;
   (void)afterLast;
 #else
-  // One run's images alone are several megabytes; keeping them would show at once.
-  EXPECT_LT(afterLast, afterSecond + afterSecond / 20 + 2048)
-      << "resident KiB after the second load " << afterSecond << ", after " << kCycles + 2
+  // Counted in heap bytes still held, not resident pages: the GL driver's
+  // mappings come and go by tens of megabytes from one context to the next.
+  // One run's images or models alone are megabytes; keeping them would show at once.
+  EXPECT_LT(afterLast, afterSecond + 2048)
+      << "KiB held after the second load " << afterSecond << ", after " << kCycles + 2
       << " loads " << afterLast;
 #endif
 }
+
