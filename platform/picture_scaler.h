@@ -22,4 +22,8 @@ void ScalePictureBilinearRows(const uint8_t* source, int width, int height,
                               uint8_t* destination, int dstPitch, int dstWidth, int dstHeight,
                               int bands);
 
+// Whether the scale may take its AVX2 path where the processor has it (the
+// bytes are the same either way; tests compare the two).
+extern bool pictureScalerMayUseAvx2;
+
 }  // namespace platform

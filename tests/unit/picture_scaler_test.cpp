@@ -55,7 +55,8 @@ TEST(PictureScaler, MatchesBilinearReferenceWithinRounding) {
   // Up, down, the same size, and the sizes the show meets (800 x 600 onto
   // 1440 x 1080 and 1024 x 768).
   for (const Case c : {Case{8, 6, 20, 15}, Case{16, 12, 7, 5}, Case{9, 7, 9, 7},
-                       Case{800, 600, 1440, 1080}, Case{800, 600, 1024, 768}}) {
+                       Case{800, 600, 1440, 1080}, Case{800, 600, 1024, 768},
+                       Case{800, 600, 808, 606}, Case{1, 1, 17, 3}, Case{2, 3, 33, 5}}) {
     SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " -> " << c.dw << "x" << c.dh);
     const auto source = Pattern(c.w, c.h);
     const int pitch = c.dw * 4 + 12;  // rows need not be packed
@@ -98,5 +99,30 @@ TEST(PictureScaler, SameSizeIsTheSourceFlippedExactly) {
     for (int i = 0; i < 13 * 4; ++i) {
       ASSERT_EQ(out[y * 13 * 4 + i], source[(8 - y) * 13 * 4 + i]) << "row " << y;
     }
+  }
+}
+
+// The eight-at-a-time path against the one-pixel-at-a-time one, byte for
+// byte: up (every window), barely up (windows that just fit or do not), the
+// same size, down, tails shorter than eight, and one- and two-pixel rows.
+TEST(PictureScaler, VectorPathGivesTheSameBytesAsThePortableOne) {
+  if (!__builtin_cpu_supports("avx2")) GTEST_SKIP() << "this processor has no AVX2";
+  struct Case {
+    int w, h, dw, dh;
+  };
+  for (const Case c : {Case{800, 600, 1440, 1080}, Case{800, 600, 1024, 768},
+                       Case{800, 600, 1920, 1440}, Case{800, 600, 808, 606},
+                       Case{800, 600, 915, 686}, Case{800, 600, 800, 600}, Case{800, 600, 640, 480},
+                       Case{8, 6, 20, 15}, Case{1, 1, 17, 3}, Case{2, 3, 33, 5},
+                       Case{9, 7, 43, 29}}) {
+    SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " -> " << c.dw << "x" << c.dh);
+    const auto source = Pattern(c.w, c.h);
+    std::vector<uint8_t> portable(static_cast<size_t>(c.dw) * c.dh * 4);
+    std::vector<uint8_t> vector(portable.size());
+    platform::pictureScalerMayUseAvx2 = false;
+    platform::ScalePictureBilinear(source.data(), c.w, c.h, portable.data(), c.dw * 4, c.dw, c.dh);
+    platform::pictureScalerMayUseAvx2 = true;
+    platform::ScalePictureBilinear(source.data(), c.w, c.h, vector.data(), c.dw * 4, c.dw, c.dh);
+    ASSERT_EQ(portable, vector);
   }
 }
