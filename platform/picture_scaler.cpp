@@ -97,8 +97,10 @@ inline uint32_t Blend(uint32_t a, uint32_t b, uint32_t weight) {
   return low | high;
 }
 
-void WidenRow(const uint32_t* row, const std::vector<Tap>& columns, uint32_t* out) {
-  for (size_t x = 0; x < columns.size(); ++x) {
+// Destination pixels [begin, end) of a widened row, one at a time.
+void WidenColumns(const uint32_t* row, const std::vector<Tap>& columns, size_t begin, size_t end,
+                  uint32_t* out) {
+  for (size_t x = begin; x < end; ++x) {
     const Tap& tap = columns[x];
     out[x] = Blend(row[tap.first], row[tap.second], tap.weight);
   }
@@ -132,9 +134,7 @@ __attribute__((target("avx2"))) void WidenRowAvx2(const uint32_t* row,
   for (size_t g = 0; g < groups.size(); ++g) {
     const TapGroup& group = groups[g];
     if (group.base < 0) {
-      for (size_t x = g * 8; x < std::min(columns.size(), g * 8 + 8); ++x) {
-        out[x] = Blend(row[columns[x].first], row[columns[x].second], columns[x].weight);
-      }
+      WidenColumns(row, columns, g * 8, std::min(columns.size(), g * 8 + 8), out);
       continue;
     }
     const __m256i window = LoadEight(row + group.base);
@@ -184,7 +184,7 @@ void ScaleRows(const uint32_t* pixels, int width, const std::vector<Tap>& column
       if (avx2) {
         WidenRowAvx2(row, columns, groups, widened[slot].data());
       } else {
-        WidenRow(row, columns, widened[slot].data());
+        WidenColumns(row, columns, 0, columns.size(), widened[slot].data());
       }
       cached[slot] = wanted[k];
       rowOf[k] = widened[slot].data();

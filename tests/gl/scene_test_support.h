@@ -6,9 +6,7 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 #include <malloc.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -101,18 +99,9 @@ inline void PaintTexture(GLuint texture, unsigned char r, unsigned char g, unsig
   glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
 }
 
-// Resident set size of this process in KiB.
-inline long ResidentKiB() {
-  long pages = 0, resident = 0;
-  FILE* statm = std::fopen("/proc/self/statm", "r");
-  if (!statm) return -1;
-  if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = -1;
-  std::fclose(statm);
-  return resident < 0 ? -1 : resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
-
 // Bytes this process holds through malloc, mapped or not, in KiB: what it
-// has asked for and not given back, whatever the allocator keeps resident.
+// has asked for and not given back, whatever the allocator keeps resident
+// (the measure of tests/support/malloc_in_use_probe.c, taken in-process).
 inline long HeapInUseKiB() {
   const struct mallinfo2 info = mallinfo2();
   return static_cast<long>((info.uordblks + info.hblkhd) / 1024);
