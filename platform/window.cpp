@@ -17,6 +17,7 @@
 #include "platform/gl_framebuffer_functions.h"
 #include "platform/surface_present.h"
 #include "platform/window_events.h"
+#include "platform/x11_fullscreen.h"
 #include "platform/window_state.h"
 
 namespace platform {
@@ -155,6 +156,7 @@ bool OpenWindow(const char* title, int width, int height, bool fullscreen, int c
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, stencilBits);
 
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
+  const bool askBeforeMapping = fullscreen && VideoDriverIsX11();
   int x = 0, y = 0, w = width, h = height;
   if (fullscreen) {
     SDL_Rect bounds;
@@ -166,7 +168,10 @@ bool OpenWindow(const char* title, int width, int height, bool fullscreen, int c
     y = bounds.y;
     w = bounds.w;
     h = bounds.h;
-    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS;
+    flags |= SDL_WINDOW_BORDERLESS;
+    // On X11 the window asks for fullscreen before it is mapped instead
+    // (x11_fullscreen.h): SDL's own request costs a tenth of a second.
+    if (!askBeforeMapping) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   } else {
     flags |= SDL_WINDOW_RESIZABLE;
   }
@@ -175,6 +180,9 @@ bool OpenWindow(const char* title, int width, int height, bool fullscreen, int c
     failedOnPixelFormat = MentionsPixelFormat(SDL_GetError());
     ReportSdlError("SDL window");
     return false;
+  }
+  if (askBeforeMapping && !AskFullscreenBeforeMapping(window)) {
+    SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
   }
   demoSdlWindow = window;
   fullscreenWindow = fullscreen;

@@ -13,7 +13,7 @@ packages=(
   libgl-dev libglu1-mesa-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
   libminizip-dev zlib1g-dev libpng-dev libfreetype-dev fonts-dejavu-core fonts-dejavu-extra
   libgtest-dev libgmock-dev libbenchmark-dev
-  ffmpeg xvfb xfonts-base xdotool x11-utils imagemagick libx11-dev procps
+  ffmpeg xvfb xfonts-base xdotool x11-utils imagemagick libx11-dev procps openbox
   dpkg-dev file lintian desktop-file-utils appstream man-db
   slurm-wlm munge
 )
