@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <system_error>
 #include <thread>
 
 #include "platform/end_signals.h"
@@ -71,28 +72,36 @@ bool KillChildren() {
   return found;
 }
 
-// SDL_ShowMessageBox with the watcher described above. Returns SDL's result
-// (negative when the box could not be shown or was taken down).
+// The watcher described above: runs until the box is done.
+void WatchForEndSignals(const std::atomic<bool>* boxDone) {
+  std::chrono::steady_clock::time_point signalled{};
+  while (!boxDone->load()) {
+    if (const int signal = PendingEndSignal()) {
+      const auto now = std::chrono::steady_clock::now();
+      if (signalled == std::chrono::steady_clock::time_point{}) signalled = now;
+      KillChildren();
+      // A box drawn inside this process (no child to kill) cannot be
+      // taken down: end the process, as the signal asked, within the second.
+      if (now - signalled > std::chrono::milliseconds(700)) _exit(ExitCodeForSignal(signal));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
+
+// SDL_ShowMessageBox with the watcher. Returns SDL's result (negative when
+// the box could not be shown or was taken down).
 int ShowWatchedBox(const SDL_MessageBoxData& data, int* pressed) {
   if (standardErrorOnly || PendingEndSignal()) return -1;
   std::atomic<bool> boxDone{false};
-  std::thread watcher([&boxDone] {
-    std::chrono::steady_clock::time_point signalled{};
-    while (!boxDone.load()) {
-      if (const int signal = PendingEndSignal()) {
-        const auto now = std::chrono::steady_clock::now();
-        if (signalled == std::chrono::steady_clock::time_point{}) signalled = now;
-        KillChildren();
-        // A box drawn inside this process (no child to kill) cannot be
-        // taken down: end the process, as the signal asked, within the second.
-        if (now - signalled > std::chrono::milliseconds(700)) _exit(ExitCodeForSignal(signal));
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-  });
+  std::thread watcher;
+  try {
+    watcher = std::thread(WatchForEndSignals, &boxDone);
+  } catch (const std::system_error&) {
+    // No thread to spare: the box still asks, but a signal cannot take it down.
+  }
   const int result = SDL_ShowMessageBox(&data, pressed);
   boxDone = true;
-  watcher.join();
+  if (watcher.joinable()) watcher.join();
   return PendingEndSignal() ? -1 : result;
 }
 

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <deque>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 #include "tools/capture/frame_pixels.h"
@@ -349,13 +350,21 @@ bool OpenVideoEncoder(const VideoSettings& s, std::string* error) {
   // thread's: spawning from a short-lived thread lowers ffmpeg (all its
   // threads, from their start) and none of ours.
   int spawnError = 0;
-  std::thread spawner([&] {
-    errno = 0;
-    const int ownNice = getpriority(PRIO_PROCESS, 0);
-    if (errno == 0) setpriority(PRIO_PROCESS, 0, std::min(ownNice + kEncoderNiceSteps, 19));
+  errno = 0;
+  const int ownNice = getpriority(PRIO_PROCESS, 0);
+  const int encoderNice = errno == 0 ? std::min(ownNice + kEncoderNiceSteps, 19) : ownNice;
+  try {
+    std::thread spawner([&] {
+      setpriority(PRIO_PROCESS, 0, encoderNice);
+      spawnError = posix_spawnp(&encoderPid, "ffmpeg", &actions, &attributes, argv.data(), environ);
+    });
+    spawner.join();
+  } catch (const std::system_error&) {
+    // No thread to spare: spawn from here and lower ffmpeg afterwards, which
+    // reaches the threads it starts from then on.
     spawnError = posix_spawnp(&encoderPid, "ffmpeg", &actions, &attributes, argv.data(), environ);
-  });
-  spawner.join();
+    if (spawnError == 0) setpriority(PRIO_PROCESS, static_cast<id_t>(encoderPid), encoderNice);
+  }
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attributes);
   close(fds[0]);
@@ -369,7 +378,17 @@ bool OpenVideoEncoder(const VideoSettings& s, std::string* error) {
     ReleaseAll();
     return false;
   }
-  writer = std::thread(WriterLoop);
+  try {
+    writer = std::thread(WriterLoop);
+  } catch (const std::system_error& e) {
+    *error = std::string("cannot start the thread that feeds ffmpeg: ") + e.what();
+    kill(-encoderPid, SIGKILL);
+    WaitForEncoder(-1);
+    encoderPid = -1;
+    DiscardOutputFile(partialPath);
+    ReleaseAll();
+    return false;
+  }
   return true;
 }
 
