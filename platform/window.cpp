@@ -17,8 +17,8 @@
 #include "platform/gl_framebuffer_functions.h"
 #include "platform/surface_present.h"
 #include "platform/window_events.h"
-#include "platform/x11_fullscreen.h"
 #include "platform/window_state.h"
+#include "platform/x11_fullscreen.h"
 
 namespace platform {
 

@@ -352,10 +352,11 @@ bool OpenVideoEncoder(const VideoSettings& s, std::string* error) {
   int spawnError = 0;
   errno = 0;
   const int ownNice = getpriority(PRIO_PROCESS, 0);
-  const int encoderNice = errno == 0 ? std::min(ownNice + kEncoderNiceSteps, 19) : ownNice;
+  const bool lower = errno == 0;  // -1 is a valid niceness; only errno tells a failure
+  const int encoderNice = std::min(ownNice + kEncoderNiceSteps, 19);
   try {
     std::thread spawner([&] {
-      setpriority(PRIO_PROCESS, 0, encoderNice);
+      if (lower) setpriority(PRIO_PROCESS, 0, encoderNice);
       spawnError = posix_spawnp(&encoderPid, "ffmpeg", &actions, &attributes, argv.data(), environ);
     });
     spawner.join();
@@ -363,7 +364,9 @@ bool OpenVideoEncoder(const VideoSettings& s, std::string* error) {
     // No thread to spare: spawn from here and lower ffmpeg afterwards, which
     // reaches the threads it starts from then on.
     spawnError = posix_spawnp(&encoderPid, "ffmpeg", &actions, &attributes, argv.data(), environ);
-    if (spawnError == 0) setpriority(PRIO_PROCESS, static_cast<id_t>(encoderPid), encoderNice);
+    if (spawnError == 0 && lower) {
+      setpriority(PRIO_PROCESS, static_cast<id_t>(encoderPid), encoderNice);
+    }
   }
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attributes);
