@@ -5,6 +5,8 @@
 // click. While a box is up a watcher thread looks at the end-signal record;
 // when one arrives it kills the box's process, SDL's wait returns, and the
 // box counts as not shown (a question takes its default answer).
+// The box's process is forked only once the watcher runs: a thread that is
+// still starting may hold a lock the child would then wait for forever.
 #include "platform/message_box.h"
 
 #include <SDL2/SDL.h>
@@ -72,10 +74,17 @@ bool KillChildren() {
   return found;
 }
 
+struct BoxWatch {
+  std::atomic<bool> running{false};  // the watcher has started
+  std::atomic<bool> boxDone{false};
+};
+
 // The watcher described above: runs until the box is done.
-void WatchForEndSignals(const std::atomic<bool>* boxDone) {
+void WatchForEndSignals(BoxWatch* watch) {
+  watch->running = true;
+  watch->running.notify_one();
   std::chrono::steady_clock::time_point signalled{};
-  while (!boxDone->load()) {
+  while (!watch->boxDone.load()) {
     if (const int signal = PendingEndSignal()) {
       const auto now = std::chrono::steady_clock::now();
       if (signalled == std::chrono::steady_clock::time_point{}) signalled = now;
@@ -92,15 +101,16 @@ void WatchForEndSignals(const std::atomic<bool>* boxDone) {
 // the box could not be shown or was taken down).
 int ShowWatchedBox(const SDL_MessageBoxData& data, int* pressed) {
   if (standardErrorOnly || PendingEndSignal()) return -1;
-  std::atomic<bool> boxDone{false};
+  BoxWatch watch;
   std::thread watcher;
   try {
-    watcher = std::thread(WatchForEndSignals, &boxDone);
+    watcher = std::thread(WatchForEndSignals, &watch);
+    watch.running.wait(false);
   } catch (const std::system_error&) {
     // No thread to spare: the box still asks, but a signal cannot take it down.
   }
   const int result = SDL_ShowMessageBox(&data, pressed);
-  boxDone = true;
+  watch.boxDone = true;
   if (watcher.joinable()) watcher.join();
   return PendingEndSignal() ? -1 : result;
 }

@@ -3,9 +3,10 @@
 // Each image has a slot that exactly one thread claims: a worker (taking slots
 // from the front of the list) or the loading thread (when it reaches a slot no
 // worker has taken yet). The loading thread waits for a slot a worker holds.
-// Workers are detached and share ownership of the prefetch, so a program that
-// ends while they run (a failed window, a signal) leaves them nothing freed
-// under their feet.
+// Workers share ownership of the prefetch, so a program that ends while they
+// run (a failed window, a signal) leaves them nothing freed under their feet.
+// Stopping joins them: a worker still on its way out holds allocator locks,
+// and a message box forks this process right after the load.
 #include "resources/image_prefetch.h"
 
 #include <GL/gl.h>
@@ -17,6 +18,7 @@
 #include <string>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include "resources/resource_report.h"
 #include "resources/tga_decoder.h"
@@ -47,12 +49,14 @@ struct Prefetch {
   std::unique_ptr<Slot[]> slots;
   std::string archivePath;
   int32_t lookupMode = LooseThenArchive;
-  std::atomic<int> next{0};     // the next slot a worker looks at
-  std::atomic<int> working{0};  // workers that have not finished
+  std::atomic<int> next{0};  // the next slot a worker looks at
   std::atomic<bool> stopping{false};
 };
 
 std::shared_ptr<Prefetch> active;
+// The active prefetch's workers. Never destroyed: a program that exits while
+// they run must not end in std::thread's destructor.
+std::vector<std::thread>& workerThreads = *new std::vector<std::thread>;
 
 void DecodeSlots(std::shared_ptr<Prefetch> prefetch) {
   // The loading thread says what is wrong with an image, once.
@@ -81,8 +85,6 @@ void DecodeSlots(std::shared_ptr<Prefetch> prefetch) {
     slot.state.notify_all();
   }
   archive.CloseArchive();
-  prefetch->working.fetch_sub(1, std::memory_order_release);
-  prefetch->working.notify_all();
 }
 
 // Hands over slot i's decode when it is of the entry (size, crc) and fits GL;
@@ -140,13 +142,12 @@ void StartImagePrefetch(const DataTextureRequest* requests, int count, const cha
   const int workers =
       std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 4);
   active = prefetch;
+  workerThreads.reserve(static_cast<size_t>(workers));
   for (int w = 0; w < workers; ++w) {
-    prefetch->working.fetch_add(1);
     try {
-      std::thread(DecodeSlots, prefetch).detach();
+      workerThreads.emplace_back(DecodeSlots, prefetch);
     } catch (const std::system_error&) {
       // Fewer workers, or none: the loading thread decodes what is left.
-      prefetch->working.fetch_sub(1);
       break;
     }
   }
@@ -155,10 +156,8 @@ void StartImagePrefetch(const DataTextureRequest* requests, int count, const cha
 void StopImagePrefetch() {
   if (!active) return;
   active->stopping.store(true, std::memory_order_relaxed);
-  for (int left = active->working.load(std::memory_order_acquire); left > 0;
-       left = active->working.load(std::memory_order_acquire)) {
-    active->working.wait(left, std::memory_order_acquire);
-  }
+  for (std::thread& worker : workerThreads) worker.join();
+  workerThreads.clear();
   active.reset();
 }
 

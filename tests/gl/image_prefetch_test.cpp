@@ -106,7 +106,16 @@ void ExpectSameLoad(const Loaded& plain, const Loaded& ahead) {
   }
 }
 
-// Gives detached workers time to decode everything before the load looks.
+// The threads of this process, as the kernel lists them.
+int ThreadCount() {
+  int count = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) {
+    ++count;
+  }
+  return count;
+}
+
+// Gives the workers time to decode everything before the load looks.
 void LetWorkersFinish() { std::this_thread::sleep_for(std::chrono::milliseconds(200)); }
 
 }  // namespace
@@ -206,4 +215,28 @@ TEST(ImagePrefetch, StoppedOrReplacedBeforeAnyLoad) {
   StartImagePrefetch(first.requests.data(), kCount, "data/none.dat");
   StopImagePrefetch();
   for (const auto& texture : first.textures) EXPECT_EQ(texture->pixels, nullptr);
+}
+
+// Once stopped, no worker is left on its way out: one would hold the
+// allocator's locks when a message box forks the process.
+TEST(ImagePrefetch, StoppingLeavesNoWorkerRunning) {
+  testfixture::ScratchDirectory scratch;
+  WriteShowArchive();
+  ASSERT_TRUE(platform::RecreateOffscreenContext());
+  const int before = ThreadCount();
+  for (int round = 0; round < 20; ++round) {
+    SCOPED_TRACE(round);
+    Loaded loaded = MakeTextures();
+    StartImagePrefetch(loaded.requests.data(), kCount, "data/data.dat");
+    if (round % 2 == 0) {
+      StopImagePrefetch();
+    } else {
+      ASSERT_TRUE(dataArchive.OpenArchive("data/data.dat"));
+      testing::internal::CaptureStdout();
+      LoadDataTextures(loaded.requests.data(), kCount);
+      (void)testing::internal::GetCapturedStdout();
+      dataArchive.CloseArchive();
+    }
+    EXPECT_EQ(ThreadCount(), before);
+  }
 }
