@@ -20,14 +20,7 @@ bash "$root/scripts/build.sh" "$root/build-asan" -DTESSALINE_SANITIZE=ON -DTESSA
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-# A program rerun after the leak checker's own tracer crashed is named here.
-export LSAN_TRACER_RETRY_LOG="$root/build-asan/lsan_tracer_retries.log"
-rm -f "$LSAN_TRACER_RETRY_LOG"
 ctest --test-dir "$root/build-asan" --output-on-failure -j"$jobs" -L 'unit|gl'
-if [ -s "$LSAN_TRACER_RETRY_LOG" ]; then
-  echo "Rerun once after LeakSanitizer's tracer crashed at exit, then passed:"
-  sed 's/^/  /' "$LSAN_TRACER_RETRY_LOG"
-fi
 # The real programs under the sanitizers: start, F1 there and back, damaged
 # files, signals, key taps, Escape, and a five-second capture to video and stills.
 # Without the leak check: the programs end through SDL_Quit, which unloads the

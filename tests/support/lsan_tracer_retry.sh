@@ -6,8 +6,6 @@
 # sanitizer runtime's, it reports no leak, and it strikes about one exit in
 # some thousands. Everything else stands as the first run left it: a leak or
 # any other sanitizer report, a failed test, a crash, and a second tracer crash.
-# A rerun is also noted in the file LSAN_TRACER_RETRY_LOG names, if any, as
-# ctest shows nothing of a test that passed in the end.
 set -u
 log="$(mktemp)"
 trap 'rm -f "$log"' EXIT
@@ -28,7 +26,6 @@ only_the_tracer_crashed() {
 run "$@"
 if [ "$status" -ne 0 ] && only_the_tracer_crashed; then
   echo "lsan_tracer_retry: LeakSanitizer's tracer crashed after the tests passed; running them once more" >&2
-  [ -n "${LSAN_TRACER_RETRY_LOG:-}" ] && echo "$*" >>"$LSAN_TRACER_RETRY_LOG"
   run "$@"
 fi
 exit "$status"

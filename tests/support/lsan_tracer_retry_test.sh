@@ -4,7 +4,6 @@
 # second tracer crash.
 set -u
 wrapper="$(dirname "$0")/lsan_tracer_retry.sh"
-unset LSAN_TRACER_RETRY_LOG  # the caller's log is for real reruns only
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 failures=0
@@ -55,14 +54,6 @@ check "a failure that is no crash" "$passed|$passed" "3|0" 3 1
 rm -f "$scratch/runs"
 "$wrapper" "$scratch/program" "$scratch" "Suite.\\n  Case" "0" | grep -q "^  Case$" ||
   { echo "FAIL [output]: the program's output did not come through" >&2; failures=$((failures + 1)); }
-
-# A rerun is noted in the log the caller names, with the command; a first-run
-# pass is not.
-export LSAN_TRACER_RETRY_LOG="$scratch/retries"
-check "noted: passes" "$passed" "0" 0 1
-check "noted: tracer crash, then passes" "$passed\\n$t|$passed" "1|0" 0 2
-[ "$(wc -l <"$scratch/retries")" = 1 ] && grep -q "^$scratch/program $scratch " "$scratch/retries" ||
-  { echo "FAIL [retry log]: $(cat "$scratch/retries" 2>/dev/null)" >&2; failures=$((failures + 1)); }
 
 [ "$failures" -eq 0 ] && echo "PASS [lsan_tracer_retry]"
 exit $((failures > 0))
