@@ -69,12 +69,12 @@ void MakeTgaCorpus() {
   Put("tga", "odd_row_24.tga", MakeSolidTga(3, 3, 24, {9, 8, 7, 0}));
 }
 
-Md2Spec SmallModel() {
+Md2Fixture SmallModel() {
   std::vector<std::string> names = {"stand01", "stand02", "stand03", "run01", "run02"};
-  Md2Spec spec = NamedFramesSpec(names);
-  spec.texCoords = {{0, 0}, {32, 0}, {0, 32}, {32, 32}};
-  spec.triangles = {{0, 1, 2, 0, 1, 2}, {2, 1, 0, 3, 1, 0}};
-  return spec;
+  Md2Fixture fixture = NamedFramesFixture(names);
+  fixture.texCoords = {{0, 0}, {32, 0}, {0, 32}, {32, 32}};
+  fixture.triangles = {{0, 1, 2, 0, 1, 2}, {2, 1, 0, 3, 1, 0}};
+  return fixture;
 }
 
 void MakeHugeTgaHeader() {
@@ -94,9 +94,9 @@ void MakeMd2Corpus() {
     return bytes;
   };
   Put("md2", "good.md2", good);
-  Put("md2", "single_frame.md2", MakeMd2(NamedFramesSpec({"idle"})));
-  Put("md2", "frames_numbered_00.md2", MakeMd2(NamedFramesSpec({"a00", "a01", "b00", "b01"})));
-  Put("md2", "frames_numbered_99.md2", MakeMd2(NamedFramesSpec({"a99", "a99", "b99", "b99"})));
+  Put("md2", "single_frame.md2", MakeMd2(NamedFramesFixture({"idle"})));
+  Put("md2", "frames_numbered_00.md2", MakeMd2(NamedFramesFixture({"a00", "a01", "b00", "b01"})));
+  Put("md2", "frames_numbered_99.md2", MakeMd2(NamedFramesFixture({"a99", "a99", "b99", "b99"})));
   Put("md2", "empty.md2", {});
   Put("md2", "header_40_bytes.md2", Cut(good, 40));
   Put("md2", "header_67_bytes.md2", Cut(good, 67));
@@ -134,17 +134,17 @@ void MakeMd2Corpus() {
 
   for (int corner : {0, 2, 3, 5}) {
     for (int16_t bad : {int16_t{-1}, int16_t{4}, int16_t{32767}}) {
-      Md2Spec spec = SmallModel();
-      spec.triangles[1][corner] = bad;
+      Md2Fixture fixture = SmallModel();
+      fixture.triangles[1][corner] = bad;
       Put("md2", "triangle_index_" + std::to_string(corner) + "_" + std::to_string(bad) + ".md2",
-          MakeMd2(spec));
+          MakeMd2(fixture));
     }
   }
   // Names without their NUL: skins filled to 64 bytes, frame names to 16.
   std::vector<uint8_t> unterminated = good;
   for (int i = 0; i < 64; ++i) unterminated[68 + i] = 'S';
   Put("md2", "skin_name_unterminated.md2", unterminated);
-  Md2Spec longNames = SmallModel();
+  Md2Fixture longNames = SmallModel();
   for (auto& frame : longNames.frames) frame.name = "abcdefghijklmnopqrstuvwxyz";
   Put("md2", "frame_names_unterminated.md2", MakeMd2(longNames));
 }

@@ -25,17 +25,17 @@ Md2Model MakeWalker() {
   std::vector<std::string> names;
   for (int i = 1; i <= 40; ++i) names.push_back("stand" + std::string(i < 10 ? "0" : "") + std::to_string(i));
   for (int i = 1; i <= 6; ++i) names.push_back("run0" + std::to_string(i));
-  Md2Spec spec = NamedFramesSpec(names);
-  spec.skinWidth = 100;
-  spec.skinHeight = 100;
-  spec.texCoords = {{0, 100}, {100, 100}, {0, 0}};
-  for (size_t f = 0; f < spec.frames.size(); ++f) {
+  Md2Fixture fixture = NamedFramesFixture(names);
+  fixture.skinWidth = 100;
+  fixture.skinHeight = 100;
+  fixture.texCoords = {{0, 100}, {100, 100}, {0, 0}};
+  for (size_t f = 0; f < fixture.frames.size(); ++f) {
     const uint8_t x = static_cast<uint8_t>(f);
-    spec.frames[f].scale = {8, 1, 10};
-    spec.frames[f].translate = {20, 0, 100};
-    spec.frames[f].vertices = {{x, 0, 0}, {static_cast<uint8_t>(x + 10), 0, 0}, {x, 0, 10}};
+    fixture.frames[f].scale = {8, 1, 10};
+    fixture.frames[f].translate = {20, 0, 100};
+    fixture.frames[f].vertices = {{x, 0, 0}, {static_cast<uint8_t>(x + 10), 0, 0}, {x, 0, 10}};
   }
-  const std::vector<uint8_t> bytes = MakeMd2(spec);
+  const std::vector<uint8_t> bytes = MakeMd2(fixture);
   Md2Model model;
   std::string problem;
   EXPECT_EQ(ParseMd2(bytes.data(), bytes.size(), &model, &problem), Md2ParseStatus::Ok) << problem;

@@ -32,7 +32,7 @@ struct AnimationRange {
 };
 
 std::vector<AnimationRange> Animations(const std::vector<std::string>& names) {
-  const Md2Model model = Parse(MakeMd2(NamedFramesSpec(names)));
+  const Md2Model model = Parse(MakeMd2(NamedFramesFixture(names)));
   std::vector<AnimationRange> ranges;
   for (const Md2Animation& a : model.animations) ranges.push_back({a.name, a.firstFrame, a.endFrame});
   EXPECT_EQ(model.animationCount, static_cast<int32_t>(ranges.size()));
@@ -56,32 +56,32 @@ std::vector<std::string> Concat(std::vector<std::string> a, const std::vector<st
 }
 
 TEST(Md2ParserTest, DecodesVerticesIntoGlAxes) {
-  Md2Spec spec = NamedFramesSpec({"stand01"});
-  spec.frames[0].scale = {1, 2, 3};
-  spec.frames[0].translate = {0, 0, 0};
-  spec.frames[0].vertices = {{10, 20, 30}, {0, 0, 0}, {255, 255, 255}};
-  spec.frames[0].translate = {0, 0, 0};
-  const Md2Model model = Parse(MakeMd2(spec));
+  Md2Fixture fixture = NamedFramesFixture({"stand01"});
+  fixture.frames[0].scale = {1, 2, 3};
+  fixture.frames[0].translate = {0, 0, 0};
+  fixture.frames[0].vertices = {{10, 20, 30}, {0, 0, 0}, {255, 255, 255}};
+  fixture.frames[0].translate = {0, 0, 0};
+  const Md2Model model = Parse(MakeMd2(fixture));
   ASSERT_EQ(model.keyframeCount, 1);
   const Md2Vec3 v = model.keyframes[0].vertices[0];
   EXPECT_FLOAT_EQ(v.x, 10);
   EXPECT_FLOAT_EQ(v.y, 90);
   EXPECT_FLOAT_EQ(v.z, -40);
 
-  spec.frames[0].translate = {1.5f, -2, 4};
-  const Md2Vec3 w = Parse(MakeMd2(spec)).keyframes[0].vertices[2];
+  fixture.frames[0].translate = {1.5f, -2, 4};
+  const Md2Vec3 w = Parse(MakeMd2(fixture)).keyframes[0].vertices[2];
   EXPECT_FLOAT_EQ(w.x, 255 * 1 + 1.5f);
   EXPECT_FLOAT_EQ(w.y, 255 * 3 + 4);
   EXPECT_FLOAT_EQ(w.z, -(255 * 2 - 2));
 }
 
 TEST(Md2ParserTest, FacesAndTexCoordsLiveInKeyframeZero) {
-  Md2Spec spec = NamedFramesSpec({"run01", "run02", "run03"});
-  spec.skinWidth = 128;
-  spec.skinHeight = 32;
-  spec.texCoords = {{0, 0}, {64, 8}, {128, 32}};
-  spec.triangles = {{0, 1, 2, 2, 1, 0}, {2, 0, 1, 0, 0, 1}};
-  const Md2Model model = Parse(MakeMd2(spec));
+  Md2Fixture fixture = NamedFramesFixture({"run01", "run02", "run03"});
+  fixture.skinWidth = 128;
+  fixture.skinHeight = 32;
+  fixture.texCoords = {{0, 0}, {64, 8}, {128, 32}};
+  fixture.triangles = {{0, 1, 2, 2, 1, 0}, {2, 0, 1, 0, 0, 1}};
+  const Md2Model model = Parse(MakeMd2(fixture));
   ASSERT_EQ(model.keyframes.size(), 3u);
   const Md2Keyframe& k0 = model.keyframes[0];
   ASSERT_EQ(k0.faces.size(), 2u);
@@ -136,7 +136,7 @@ TEST(Md2ParserTest, OddFrameNumberingStaysInsideKeyframes) {
 
 // Damaged headers and sections: each is refused and names what is wrong.
 TEST(Md2ParserTest, RefusesDamagedFiles) {
-  const std::vector<uint8_t> good = MakeMd2(NamedFramesSpec({"a01", "a02"}));
+  const std::vector<uint8_t> good = MakeMd2(NamedFramesFixture({"a01", "a02"}));
   const int32_t frameOffset = GetInt32(good, kFrameOffset);
   struct Case {
     const char* label;
@@ -189,12 +189,12 @@ TEST(Md2ParserTest, RefusesDamagedFiles) {
 TEST(Md2ParserTest, RefusesTriangleIndicesOutsideTheirArrays) {
   for (int corner = 0; corner < 6; ++corner) {
     for (int16_t bad : {int16_t{3}, int16_t{-1}, int16_t{32767}}) {
-      Md2Spec spec = NamedFramesSpec({"a01", "a02"});
-      spec.triangles.push_back({0, 1, 2, 0, 1, 2});
-      spec.triangles[1][corner] = bad;
+      Md2Fixture fixture = NamedFramesFixture({"a01", "a02"});
+      fixture.triangles.push_back({0, 1, 2, 0, 1, 2});
+      fixture.triangles[1][corner] = bad;
       Md2Model model;
       std::string problem;
-      const std::vector<uint8_t> bytes = MakeMd2(spec);
+      const std::vector<uint8_t> bytes = MakeMd2(fixture);
       EXPECT_EQ(ParseMd2(bytes.data(), bytes.size(), &model, &problem), Md2ParseStatus::Invalid);
       EXPECT_EQ(problem, corner < 3 ? "vertex index out of range"
                                     : "texture coordinate index out of range");
@@ -220,7 +220,7 @@ class Md2LoadTest : public testing::Test {
 };
 
 TEST_F(Md2LoadTest, LoadsAndReloadsWithOneMaterial) {
-  WriteFile("data/tris2.md2", MakeMd2(NamedFramesSpec(Concat(Numbered("stand", 1, 4), Numbered("run", 1, 3)))));
+  WriteFile("data/tris2.md2", MakeMd2(NamedFramesFixture(Concat(Numbered("stand", 1, 4), Numbered("run", 1, 3)))));
   Md2Model model;
   EXPECT_EQ(Load(model, "data/tris2.md2", true), "");
   EXPECT_EQ(model.keyframeCount, 7);
@@ -241,7 +241,7 @@ TEST_F(Md2LoadTest, LoadsAndReloadsWithOneMaterial) {
 }
 
 TEST_F(Md2LoadTest, FailuresShowTheFileAndKeepTheModel) {
-  const std::vector<uint8_t> good = MakeMd2(NamedFramesSpec({"a01", "a02", "a03"}));
+  const std::vector<uint8_t> good = MakeMd2(NamedFramesFixture({"a01", "a02", "a03"}));
   WriteFile("good.md2", good);
   std::vector<uint8_t> version7 = good;
   PutInt32(version7, kVersion, 7);
