@@ -7,6 +7,7 @@
 
 #include "effect_gl_support.h"
 #include "effects/cube_lattice.h"
+#include "feedback_capture.h"
 #include "gl_test_support.h"
 #include "show_state/scene_textures.h"
 #include "show_state/scene_timeline.h"
@@ -97,6 +98,65 @@ TEST(CubeLattice, LeavesAdditiveBlendingFilledFacesAndItsTexture) {
   EXPECT_GT(brighter, 0);
   glDeleteTextures(1, &bgTexture.textureName);
   bgTexture.textureName = 0;
+  sceneTimeline = {};
+  latticeAngle = 0.0f;
+}
+
+// Every face of every cube, corner by corner: where it lands and which texture
+// coordinate it carries, against the cube's face table. The x = +1 face maps
+// (0, 1) to two corners; a turn of the cubes and of the block that is neither
+// zero nor a right angle keeps every corner apart on screen.
+TEST(CubeLattice, EveryFaceCarriesItsTextureCoordinatesAtItsCorners) {
+  using namespace feedbacktest;
+  struct FaceCorner {
+    double s, t, x, y, z;
+  };
+  const FaceCorner faces[6][4] = {
+      {{1, 0, 1, 1, 1}, {1, 1, 1, 1, -1}, {0, 1, -1, 1, -1}, {0, 0, -1, 1, 1}},      // y = +1
+      {{1, 1, 1, 1, 1}, {0, 1, -1, 1, 1}, {0, 0, -1, -1, 1}, {1, 0, 1, -1, 1}},      // z = +1
+      {{0, 1, 1, 1, 1}, {0, 0, 1, -1, 1}, {1, 0, 1, -1, -1}, {0, 1, 1, 1, -1}},      // x = +1
+      {{1, 1, -1, 1, 1}, {0, 1, -1, 1, -1}, {0, 0, -1, -1, -1}, {1, 0, -1, -1, 1}},  // x = -1
+      {{1, 0, -1, -1, 1}, {1, 1, -1, -1, -1}, {0, 1, 1, -1, -1}, {0, 0, 1, -1, 1}},  // y = -1
+      {{0, 0, 1, -1, -1}, {1, 0, -1, -1, -1}, {1, 1, -1, 1, -1}, {0, 1, 1, 1, -1}},  // z = -1
+  };
+  effecttest::ResetGlState();
+  // A view wide and deep enough that no face is clipped.
+  const Matrix projection = Orthographic(-40, 40, -30, 30, -30, 60);
+  glMatrixMode(GL_PROJECTION);
+  glLoadMatrixd(projection.data());
+  glMatrixMode(GL_MODELVIEW);
+  sceneTimeline = {};
+  sceneTimeline.sceneTime = 37.0f;  // each cube turned 18.5 degrees about (1, 1, 1)
+  latticeAngle = 10.0f;             // the block turned 11 degrees about x, y and z
+
+  const auto polygons = CapturePolygons(DrawCubeLattice);
+
+  const Matrix block = projection * Translation(0, 0, -20) * Rotation(11, 1, 0, 0) *
+                       Rotation(11, 0, 1, 0) * Rotation(11, 0, 0, 1);
+  size_t next = 0;
+  int wrong = 0;
+  for (int i = 0; i < 5; ++i) {
+    for (int j = 0; j < 5; ++j) {
+      for (int k = 0; k < 5; ++k) {
+        const Matrix cube = block * Translation(5.0 * i - 12, 5.0 * j - 12, 5.0 * k - 12) *
+                            Rotation(18.5, 1, 1, 1);
+        for (int f = 0; f < 6; ++f) {
+          std::array<Corner, 4> corners;
+          for (int c = 0; c < 4; ++c) {
+            const FaceCorner& fc = faces[f][c];
+            corners[c] = {ToWindow(cube, fc.x, fc.y, fc.z), fc.s, fc.t};
+          }
+          const std::string problem = CheckQuad(polygons, &next, corners);
+          if (!problem.empty() && ++wrong <= 5) {
+            ADD_FAILURE() << "cube " << i << j << k << ", face " << f << ": " << problem;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+  EXPECT_EQ(next, polygons.size()) << "more polygons than faces";
+  effecttest::ResetGlState();
   sceneTimeline = {};
   latticeAngle = 0.0f;
 }

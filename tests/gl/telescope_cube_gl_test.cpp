@@ -5,6 +5,7 @@
 
 #include "effect_gl_support.h"
 #include "effects/telescope_cube.h"
+#include "feedback_capture.h"
 #include "gl_test_support.h"
 #include "show_state/slow_angles.h"
 
@@ -73,4 +74,80 @@ TEST(TelescopeCube, ClosedAtTheBottomOfTheSwayOpenAtTheTop) {
   frame = effecttest::ReadFrame();
   EXPECT_GT(effecttest::CountNonBlack(frame), closed);
   swayAngle = 0.0f;
+}
+
+// The whole cube as GL drew it, triangle by triangle, against the face layout
+// worked out here: six faces in the order z = -1, z = +1, x = -1, x = +1,
+// y = -1, y = +1, each with rings 0 to 3 (ten-point strips) and then the
+// centre square, a face point (a, b) at plane offset c standing at (a, b, c),
+// (c, a, b) or (a, c, b), ring k of the face on side s at s (1 - k u) and the
+// centre square at s (1 - 4 u). The view is tilted so no face is seen edge-on.
+TEST(TelescopeCube, FacesRingsAndCentresStandWhereTheirPlanesPutThem) {
+  using namespace feedbacktest;
+  effecttest::ResetGlState();
+  const Matrix projection = Orthographic(-24, 24, -18, 18, -30, 30);
+  glMatrixMode(GL_PROJECTION);
+  glLoadMatrixd(projection.data());
+  glMatrixMode(GL_MODELVIEW);
+  glRotated(25, 1, 0, 0);
+  glRotated(35, 0, 1, 0);
+  spinAngle = 30.0f;
+  swayAngle = 0.5f;
+  const double u = std::sin(0.5) + 1.0;
+
+  const auto polygons = CapturePolygons(DrawTelescopeCube);
+
+  const Matrix cube = projection * Rotation(25, 1, 0, 0) * Rotation(35, 0, 1, 0) *
+                      Rotation(30, 0, 0, 1) * Translation(0, 0, -5);
+  enum Plane { XY, YZ, XZ };
+  struct Face {
+    const char* name;
+    Plane plane;
+    double side;
+  };
+  const Face faces[6] = {{"z = -1", XY, -1}, {"z = +1", XY, 1}, {"x = -1", YZ, -1},
+                         {"x = +1", YZ, 1},  {"y = -1", XZ, -1}, {"y = +1", XZ, 1}};
+  const auto place = [&](Plane plane, double a, double b, double c) {
+    if (plane == XY) return ToWindow(cube, a, b, c);
+    if (plane == YZ) return ToWindow(cube, c, a, b);
+    return ToWindow(cube, a, c, b);
+  };
+  size_t next = 0;
+  int wrong = 0;
+  const auto report = [&](const Face& face, const std::string& part, const std::string& problem) {
+    if (!problem.empty() && ++wrong <= 5) ADD_FAILURE() << face.name << ", " << part << ": " << problem;
+  };
+  for (const Face& face : faces) {
+    for (int k = 0; k < 4; ++k) {
+      const double o = 1 - 0.2 * k, i = o - 0.2, c = face.side * (1 - k * u);
+      const double outline[10][2] = {{-o, o}, {-i, i}, {-o, -o}, {-i, -i}, {o, -o},
+                                     {i, -i}, {o, o},  {i, i},   {-o, o},  {-i, i}};
+      std::array<std::array<double, 3>, 10> p;
+      for (int n = 0; n < 10; ++n) p[n] = place(face.plane, outline[n][0], outline[n][1], c);
+      // A strip's odd triangles turn as (n + 1, n, n + 2).
+      for (int n = 0; n < 8; ++n) {
+        const std::string part = "ring " + std::to_string(k) + " triangle " + std::to_string(n);
+        if (next >= polygons.size()) {
+          report(face, part, "missing");
+          continue;
+        }
+        report(face, part,
+               n % 2 == 0 ? CheckTriangle(polygons[next], p[n], p[n + 1], p[n + 2])
+                          : CheckTriangle(polygons[next], p[n + 1], p[n], p[n + 2]));
+        ++next;
+      }
+    }
+    const double c = face.side * (1 - 4 * u);
+    const double square[4][2] = {{0.2, 0.2}, {0.2, -0.2}, {-0.2, -0.2}, {-0.2, 0.2}};
+    std::array<Corner, 4> corners;
+    for (int n = 0; n < 4; ++n) {
+      // The sphere map gives the texture coordinates: only positions are compared.
+      corners[n] = {place(face.plane, square[n][0], square[n][1], c), 0, 0};
+    }
+    report(face, "centre square", CheckQuad(polygons, &next, corners, 1e9));
+  }
+  EXPECT_EQ(wrong, 0);
+  EXPECT_EQ(next, polygons.size()) << "more polygons than the faces make";
+  effecttest::ResetGlState();
+  spinAngle = swayAngle = 0.0f;
 }

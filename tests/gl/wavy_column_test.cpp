@@ -6,6 +6,7 @@
 
 #include "effect_gl_support.h"
 #include "effects/wavy_column.h"
+#include "feedback_capture.h"
 #include "gl_test_support.h"
 #include "show_state/scene_timeline.h"
 
@@ -95,4 +96,66 @@ TEST(WavyColumn, LeavesItsTranslationAndTheTextureBound) {
   EXPECT_FALSE(glIsEnabled(GL_LIGHTING));
   glLoadIdentity();
   glDeleteTextures(1, &texture);
+}
+
+// Every quad of the column as GL drew it, against the column worked out here
+// from the previous call's time: corners at ring i and i + 1 and columns j and
+// j + 1, in the order (i, j), (i + 1, j), (i + 1, j + 1), (i, j + 1), the
+// texture s of column j being the whole part of 4j / 48 plus the ring's shift.
+// The two top rows, which close on the axis, are left out.
+TEST(WavyColumn, QuadsRunRoundTheRingsWithTheirTextureColumns) {
+  using namespace feedbacktest;
+  effecttest::ResetGlState();
+  const Matrix projection = Orthographic(-4, 4, -3.5, 3.5, -10, 10);
+  glMatrixMode(GL_PROJECTION);
+  glLoadMatrixd(projection.data());
+  glMatrixMode(GL_MODELVIEW);
+  glRotated(20, 1, 0, 0);
+  for (int i = 0; i < kColumnRings; ++i) columnOffset[i] = columnRadius[i] = columnShift[i] = 0;
+  const GLuint texture = effecttest::MakeTexture(1, 1, {200, 200, 200});
+  const double time = 7.3;
+  sceneTimeline.sceneTime = static_cast<float>(time);
+  glPushMatrix();
+  DrawWavyColumn(0.5f, 0.2f, -1.0f, texture);  // fills the tables from this time
+  glPopMatrix();
+  sceneTimeline.sceneTime = 9.0f;
+
+  const auto polygons = CapturePolygons([&] {
+    glPushMatrix();
+    DrawWavyColumn(0.5f, 0.2f, -1.0f, texture);
+    glPopMatrix();
+  });
+
+  const Matrix column = projection * Rotation(20, 1, 0, 0) * Translation(0.5, 0.2 - 2.75, -1);
+  const auto shift = [&](int i) {
+    return 0.35 * std::sin(0.78 * time + i / 12.0) + 0.35 * std::sin(-1.23 * time + i / 18.0);
+  };
+  const auto radius = [&](int i) {
+    return 0.3 * std::sin(time + i / 8.0) + 0.8 + 0.15 * std::sin(-0.8 * time + i / 3.0);
+  };
+  const auto offset = [&](int i) {
+    return 0.25 * std::sin(1.23 * time + i / 5.0) + 0.3 * std::sin(0.9 * time + i / 6.0);
+  };
+  const auto height = [](int i) { return i * 5.5 / 128; };
+  const auto corner = [&](int ring, int j, int textureColumn) {
+    const double a = 2 * M_PI * j / 48;
+    const double r = 0.7 * radius(ring);
+    return Corner{ToWindow(column, offset(ring) + r * std::cos(a), height(ring), r * std::sin(a)),
+                  textureColumn + shift(ring), height(ring)};
+  };
+  size_t next = 0;
+  int wrong = 0;
+  for (int i = 0; i < 126; ++i) {
+    for (int j = 0; j < 48; ++j) {
+      const int n = 4 * j / 48, n1 = (4 * j + 4) / 48;
+      const std::string problem = CheckQuad(
+          polygons, &next, {corner(i, j, n), corner(i + 1, j, n), corner(i + 1, j + 1, n1),
+                            corner(i, j + 1, n1)});
+      if (!problem.empty() && ++wrong <= 5) ADD_FAILURE() << "ring " << i << ", column " << j << ": " << problem;
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+  glDeleteTextures(1, &texture);
+  effecttest::ResetGlState();
+  sceneTimeline = {};
 }
