@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Builds everything and plays the show from the build directory, where data/ is.
+# Builds the demo, the capture tool and the content, and plays the show from
+# the build directory, where data/ is. Installs only what that needs (the
+# tests' tools come with ./scripts/test.sh).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-bash "$root/scripts/setup.sh"
-bash "$root/scripts/build.sh" "$root/build"
+bash "$root/scripts/setup.sh" play
+bash "$root/scripts/build.sh" --play "$root/build"
 cd "$root/build"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   # No screen to play on: render the show to a video instead, same frames.

@@ -1,41 +1,176 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Tessaline needs to build, run and test.
+# Installs the Debian packages Tessaline needs, in two sets:
+#   play  build the demo, the capture tool and the generators, play the show,
+#         render it to a video where there is no display, build the package
+#   test  play's, and the tools the tests use (sanitizer runtime, valgrind,
+#         GoogleTest, Xvfb and a window manager, a Wayland compositor,
+#         packaging checkers, Slurm for the cluster capture test)
 # Only missing packages are installed; a machine that has them all is left alone.
-#   scripts/setup.sh           install what is missing
-#   scripts/setup.sh --check   only list what is missing (exit 1 if anything is)
+#   scripts/setup.sh [play|test]           install what is missing (default: test)
+#   scripts/setup.sh [play|test] --check   only list what is missing (exit 1 if anything is)
+#   scripts/setup.sh [play|test] --list    print every package name of the set, the
+#                                          release-dependent ones as this apt's release
+#                                          offers them (APT_CONFIG may point at another)
+# Works on Debian 12 (bookworm) and Debian 13 (trixie).
 set -euo pipefail
-check_only=0
-[ "${1:-}" = "--check" ] && check_only=1
 
-packages=(
-  build-essential cmake pkg-config g++ clang libclang-rt-14-dev valgrind
-  libsdl2-dev libsdl2-mixer-dev libmpg123-dev libmp3lame-dev
+set_name=test
+mode=install
+for arg in "$@"; do
+  case "$arg" in
+    play|test) set_name="$arg" ;;
+    --check) mode=check ;;
+    --list) mode=list ;;
+    *) echo "setup.sh: unknown argument '$arg' (play, test, --check, --list)" >&2; exit 2 ;;
+  esac
+done
+
+play_packages=(
+  build-essential cmake pkg-config g++ file
+  libsdl2-dev libsdl2-mixer-dev libmpg123-dev libmp3lame-dev libx11-dev
   libgl-dev libglu1-mesa-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
   libminizip-dev zlib1g-dev libpng-dev libfreetype-dev fonts-dejavu-core fonts-dejavu-extra
-  libgtest-dev libgmock-dev libbenchmark-dev
-  ffmpeg xvfb xfonts-base xdotool x11-utils imagemagick libx11-dev procps openbox
-  dpkg-dev file lintian desktop-file-utils appstream man-db
-  slurm-wlm munge
+  ffmpeg
 )
+test_packages=(
+  clang valgrind libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xfonts-base xdotool x11-utils imagemagick procps openbox
+  sway grim wtype
+  dpkg-dev lintian desktop-file-utils appstream man-db
+)
+# Installed apart, with their services kept from starting and disabled after
+# (see install_cluster_packages).
+cluster_packages=(slurm-wlm munge)
+cluster_services=(munge slurmctld slurmd)
 
-missing=()
-for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$p")
+installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
+
+# The sanitizer and fuzzer runtime belongs to one clang version, and its
+# package name carries that version (libclang-rt-14-dev in Debian 12,
+# libclang-rt-19-dev in Debian 13). The version is the installed clang's, or
+# else the one the release's "clang" package depends on. Prints nothing when
+# neither can be told.
+clang_runtime_package() {
+  local from_release="${1:-0}" major=""
+  if [ "$from_release" = 0 ] && command -v clang >/dev/null 2>&1; then
+    major="$(clang -dumpversion 2>/dev/null | cut -d. -f1)"
   fi
-done
+  if [ -z "$major" ]; then
+    major="$(apt-cache depends clang 2>/dev/null |
+      sed -n 's/^ *Depends: clang-\([0-9][0-9]*\)$/\1/p' | head -1)"
+  fi
+  [ -n "$major" ] && echo "libclang-rt-$major-dev"
+  return 0
+}
+
+# The whole set's names; "from_release" takes the release-dependent names
+# from what apt offers, whatever is installed.
+package_names() {
+  local from_release="$1"
+  printf '%s\n' "${play_packages[@]}"
+  [ "$set_name" = test ] || return 0
+  printf '%s\n' "${test_packages[@]}" "${cluster_packages[@]}"
+  local runtime
+  runtime="$(clang_runtime_package "$from_release")"
+  if [ -z "$runtime" ]; then
+    echo "setup.sh: cannot tell which clang this Debian release offers (apt-cache depends clang" \
+      "names no clang-N package), so not which libclang-rt-N-dev the sanitizer tests need." >&2
+    return 1
+  fi
+  echo "$runtime"
+}
+
+if [ "$mode" = list ]; then
+  package_names 1
+  exit 0
+fi
+
+missing_of() {  # missing_of NAME...: prints those not installed
+  local p
+  for p in "$@"; do installed "$p" || echo "$p"; done
+  return 0
+}
+
+# The check (build.sh's) needs no package index: before clang is installed,
+# clang itself is missing and its runtime is named once clang is there.
+mapfile -t missing < <(missing_of "${play_packages[@]}")
+if [ "$set_name" = test ]; then
+  mapfile -t -O "${#missing[@]}" missing < <(missing_of "${test_packages[@]}" "${cluster_packages[@]}")
+  if command -v clang >/dev/null 2>&1; then
+    runtime="$(clang_runtime_package 0)"
+    mapfile -t -O "${#missing[@]}" missing < <(missing_of "$runtime")
+  fi
+fi
 
 if [ ${#missing[@]} -eq 0 ]; then
   exit 0
 fi
-if [ $check_only -eq 1 ]; then
+if [ "$mode" = check ]; then
   echo "Missing Debian packages: ${missing[*]}"
   exit 1
 fi
 
-echo "Installing: ${missing[*]}"
-SUDO=""
-if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+SUDO=()
+if [ "$(id -u)" -ne 0 ]; then SUDO=(sudo); fi
 export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -qq
-$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+"${SUDO[@]}" apt-get update -qq
+
+# Slurm and munge come with services that their packages enable and start.
+# The Slurm test starts private daemons of its own, so none of theirs may be
+# left running or enabled on the machine: they are installed with every
+# service start refused (a policy-rc.d of our own for that one call, unless the
+# machine has one), then disabled.
+install_cluster_packages() {
+  local names=("$@")
+  [ ${#names[@]} -gt 0 ] || return 0
+  local policy=/usr/sbin/policy-rc.d ours=0
+  if [ ! -e "$policy" ]; then
+    printf '#!/bin/sh\n# Tessaline setup: no service starts while Slurm and munge install.\nexit 101\n' |
+      "${SUDO[@]}" tee "$policy" >/dev/null
+    "${SUDO[@]}" chmod 755 "$policy"
+    ours=1
+  fi
+  local status=0
+  "${SUDO[@]}" apt-get install -y -qq --no-install-recommends "${names[@]}" || status=$?
+  [ $ours = 0 ] || "${SUDO[@]}" rm -f "$policy"
+  [ $status = 0 ] || return $status
+  local service stopped=()
+  for service in "${cluster_services[@]}"; do
+    [ -e "/lib/systemd/system/$service.service" ] || [ -e "/etc/init.d/$service" ] || continue
+    if [ -d /run/systemd/system ]; then
+      "${SUDO[@]}" systemctl disable --now "$service.service" >/dev/null 2>&1 || true
+    fi
+    "${SUDO[@]}" deb-systemd-helper disable "$service.service" >/dev/null 2>&1 || true
+    if [ -e "/etc/init.d/$service" ]; then
+      "${SUDO[@]}" update-rc.d "$service" disable >/dev/null 2>&1 || true
+    fi
+    stopped+=("$service")
+  done
+  echo "setup.sh: installed ${names[*]} for the Slurm test, which starts private daemons of" \
+    "its own; the machine's services (${stopped[*]}) were kept from starting and are disabled."
+}
+
+regular=()
+cluster=()
+for p in "${missing[@]}"; do
+  case " ${cluster_packages[*]} " in
+    *" $p "*) cluster+=("$p") ;;
+    *) regular+=("$p") ;;
+  esac
+done
+if [ "$set_name" = test ] && ! command -v clang >/dev/null 2>&1; then
+  # clang comes with this install: its runtime is named after the release's clang.
+  runtime="$(clang_runtime_package 1)"
+  if [ -z "$runtime" ]; then
+    echo "setup.sh: cannot tell which clang this Debian release offers (apt-cache depends clang" \
+      "names no clang-N package), so not which libclang-rt-N-dev the sanitizer tests need." >&2
+    exit 1
+  fi
+  installed "$runtime" || regular+=("$runtime")
+fi
+
+echo "Installing: ${regular[*]} ${cluster[*]}"
+if [ ${#regular[@]} -gt 0 ]; then
+  "${SUDO[@]}" apt-get install -y -qq --no-install-recommends "${regular[@]}"
+fi
+install_cluster_packages "${cluster[@]}"

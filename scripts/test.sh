@@ -8,7 +8,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc)"
 
-bash "$root/scripts/setup.sh"
+bash "$root/scripts/setup.sh" test
 # Warnings are errors here, so that CI stops on them; a developer's own
 # ./scripts/build.sh keeps them as warnings.
 bash "$root/scripts/build.sh" "$root/build" -DTESSALINE_WERROR=ON

@@ -69,7 +69,7 @@ check_tree() {
   expect_in "$desktop" "Icon=tessaline"
   expect_in "$desktop" "Path=$prefix/share/tessaline"
 
-  local metainfo="$share/metainfo/io.github.tessaline.Tessaline.metainfo.xml"
+  local metainfo="$share/metainfo/io.github.tessaline.tessaline.metainfo.xml"
   appstreamcli validate --no-net --pedantic "$metainfo" >"$scratch/out" 2>&1 ||
     fail "appstreamcli validate: $(cat "$scratch/out")"
   expect_in "$metainfo" "<release version=\"$version\""
@@ -85,7 +85,13 @@ check_tree() {
     [ ! -s "$scratch/err" ] || fail "man -l $page warns: $(cat "$scratch/err")"
     expect_in "$scratch/out" "SYNOPSIS"
   done
-  [ -f "$share/doc/tessaline/copyright" ] || fail "copyright file missing"
+  # The licence, in Debian's machine-readable form, and the same in the metadata.
+  local copyright="$share/doc/tessaline/copyright"
+  [ -f "$copyright" ] || fail "copyright file missing"
+  head -1 "$copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+    fail "copyright file is not in the machine-readable format"
+  expect_in "$copyright" "License: MIT"
+  expect_in "$metainfo" "<project_license>MIT</project_license>"
   gzip -t "$share/doc/tessaline/changelog.gz" || fail "changelog.gz broken"
   zcat "$share/doc/tessaline/changelog.gz" | head -1 | grep -qF "tessaline ($version)" ||
     fail "changelog does not start with version $version"

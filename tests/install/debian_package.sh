@@ -17,11 +17,21 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Version)" = "$version" ] || fail "Version: $(field Version)"
 [ "$(field Architecture)" = amd64 ] || fail "Architecture: $(field Architecture)"
 depends="$(field Depends)"
-# Computed by dpkg-shlibdeps: with the minimum versions it knows, for every
+# owner SONAME: the package that holds that library on this machine, whatever
+# the release calls it (libminizip1 in Debian 12, libminizip1t64 in Debian 13).
+owner() {
+  dpkg -S "$1" 2>/dev/null | awk -v so="$1" -F': ' '
+    { n = split($2, path, "/"); if (path[n] == so) { split($1, pkg, ":"); print pkg[1]; exit } }'
+}
+# Computed by dpkg-shlibdeps, with the minimum versions it knows, for every
 # library the programs link; then the drivers and the font they load by name.
-for dep in 'libc6 (>=' 'libstdc++6 (>=' 'libsdl2-2.0-0 (>=' 'libsdl2-mixer-2.0-0 (>=' \
-  'libminizip1 (>=' 'libegl1' 'libopengl0' 'libglu1-mesa' 'libpng16-16 (>=' 'libfreetype6 (>=' \
-  'libegl-mesa0' 'libgl1-mesa-dri' 'fonts-dejavu-core'; do
+for library in libc.so.6 libstdc++.so.6 libSDL2-2.0.so.0 libSDL2_mixer-2.0.so.0 libminizip.so.1 \
+  libpng16.so.16 libfreetype.so.6 libEGL.so.1 libOpenGL.so.0 libGLU.so.1; do
+  package="$(owner "$library")"
+  [ -n "$package" ] || fail "no installed package holds $library"
+  case ", $depends" in *", $package"[\ ,]*|*", $package") ;; *) fail "Depends lacks $package (for $library): $depends" ;; esac
+done
+for dep in 'libegl-mesa0' 'libgl1-mesa-dri' 'fonts-dejavu-core'; do
   case "$depends" in *"$dep"*) ;; *) fail "Depends lacks '$dep': $depends" ;; esac
 done
 [ "$(field Recommends)" = ffmpeg ] || fail "Recommends: $(field Recommends)"
