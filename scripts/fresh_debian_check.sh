@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
-# Tries the README's two commands on a fresh machine: makes a minimal Debian 12
+# Tries the README's two commands on a fresh machine: makes a minimal Debian
 # root from Debian's packages (mmdebstrap, variant minbase), clones the
 # committed HEAD of this repository into it, runs ./scripts/play.sh (no
 # display there, so it renders the show to a video) and ./scripts/test.sh
 # inside it as root, then removes the root, on failure too. Prints how long
-# each step took.
+# each step took. After play it checks that no test-only package came with it;
+# after the tests, that no Slurm or munge service is enabled or running.
 #
 # Needs root (chroot, mount). Heavy: a package download, two full builds and
 # the whole test suite.
 #
-#   sudo scripts/fresh_debian_check.sh
+#   sudo scripts/fresh_debian_check.sh [--suite bookworm|trixie] [--rev REV] [--play-only]
+#     --suite      the Debian release (default bookworm, Debian 12; trixie is Debian 13)
+#     --rev        clone that commit instead of HEAD (to time an older one)
+#     --play-only  stop after ./scripts/play.sh
 #
 # Environment:
 #   FRESH_DEBIAN_PARENT  folder that holds the temporary root (default /var/tmp;
@@ -20,6 +24,17 @@ set -euo pipefail
 
 repo="$(cd "$(dirname "$0")/.." && pwd)"
 suite=bookworm
+rev=HEAD
+play_only=0
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --suite) suite="${2:?--suite needs a release name}"; shift 2 ;;
+    --rev) rev="${2:?--rev needs a commit}"; shift 2 ;;
+    --play-only) play_only=1; shift ;;
+    *) echo "fresh_debian_check: unknown argument '$1'" >&2; exit 2 ;;
+  esac
+done
+commit="$(git -C "$repo" rev-parse --verify "$rev^{commit}")"
 
 if [ "$(id -u)" -ne 0 ]; then
   echo "fresh_debian_check: needs root (chroot and mounts); run it with sudo" >&2
@@ -64,43 +79,9 @@ print_times() {
 }
 
 # ---- mirrors -----------------------------------------------------------------
-# The first URI this machine's apt uses for the release itself and for its
-# security updates, from one-line .list files and deb822 .sources files.
-apt_uris() {
-  local files=()
-  [ -f /etc/apt/sources.list ] && files+=(/etc/apt/sources.list)
-  local f
-  for f in /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
-    [ -f "$f" ] && files+=("$f")
-  done
-  [ ${#files[@]} -gt 0 ] || return 0
-  awk '
-    function flush() {
-      if (types ~ /(^| )deb( |$)/ && enabled != "no") {
-        n = split(suites, s, " "); m = split(uris, u, " ")
-        for (i = 1; i <= n; i++) for (j = 1; j <= m; j++) print s[i], u[j]
-      }
-      types = suites = uris = ""; enabled = ""
-    }
-    FNR == 1 { flush() }
-    /^[ \t]*#/ { next }
-    FILENAME ~ /\.list$/ {
-      if ($1 != "deb") next
-      k = 2; if ($2 ~ /^\[/) { while (k <= NF && $k !~ /\]$/) k++; k++ }
-      print $(k + 1), $k; next
-    }
-    /^[ \t]*$/ { flush(); next }
-    tolower($1) == "types:"   { $1 = ""; types = $0 }
-    tolower($1) == "suites:"  { $1 = ""; suites = $0 }
-    tolower($1) == "uris:"    { $1 = ""; uris = $0 }
-    tolower($1) == "enabled:" { enabled = tolower($2) }
-    END { flush() }
-  ' "${files[@]}"
-}
-mirror="${FRESH_DEBIAN_MIRROR:-$(apt_uris | awk -v s="$suite" '$1 == s { print $2; exit }')}"
-security="${FRESH_DEBIAN_SECURITY_MIRROR:-$(apt_uris | awk -v s="$suite-security" '$1 == s { print $2; exit }')}"
-mirror="${mirror:-http://deb.debian.org/debian}"
-security="${security:-http://deb.debian.org/debian-security}"
+source "$repo/scripts/debian_mirrors.bash"
+mirror="$(debian_mirror "$suite")"
+security="$(debian_security_mirror "$suite")"
 echo "fresh_debian_check: Debian $suite from $mirror (security updates from $security)"
 
 # ---- the temporary root and its clean-up -------------------------------------
@@ -177,8 +158,9 @@ make_root() {
 }
 
 clone_repository() {
-  echo "HEAD of $repo: $(git -C "$repo" log -1 --format='%h %s')"
-  git clone --quiet --depth 1 "file://$repo" "$root/root/tessaline"
+  echo "$rev of $repo: $(git -C "$repo" log -1 --format='%h %s' "$commit")"
+  git clone --quiet --no-checkout "file://$repo" "$root/root/tessaline"
+  git -C "$root/root/tessaline" checkout --quiet "$commit"
 }
 
 in_root() {  # in_root COMMAND: runs COMMAND in the clone, as root, with a clean environment and no display
@@ -187,10 +169,65 @@ in_root() {  # in_root COMMAND: runs COMMAND in the clone, as root, with a clean
     bash -c "cd /root/tessaline && $1"
 }
 
+# After play: none of the packages only the tests need.
+check_play_packages() {
+  if ! grep -q -- '--list' "$root/root/tessaline/scripts/setup.sh"; then
+    echo "(this commit's set-up has no separate play set: not checked)"
+    return 0
+  fi
+  local play test_only name found=()
+  play="$(in_root "bash scripts/setup.sh play --list" 2>/dev/null)" || return 0
+  test_only="$(in_root "bash scripts/setup.sh test --list" | grep -vxF "$play")"
+  for name in $test_only; do
+    if chroot "$root" dpkg-query -W -f='${Status}' "$name" 2>/dev/null | grep -q "install ok installed"; then
+      found+=("$name")
+    fi
+  done
+  echo "packages installed in the root: $(chroot "$root" dpkg-query -W -f='${Status}\n' | grep -c 'install ok installed')"
+  if [ ${#found[@]} -gt 0 ]; then
+    echo "test-only packages installed by play: ${found[*]}" >&2
+    return 1
+  fi
+  echo "no test-only package installed by play"
+}
+
+# After the tests: no Slurm or munge service enabled (systemd or System V
+# links) or running.
+check_no_daemons() {
+  local service bad=()
+  for service in munge slurmctld slurmd slurmdbd; do
+    if ls "$root"/etc/systemd/system/*.wants/"$service.service" >/dev/null 2>&1 ||
+      ls "$root"/etc/rc[2-5].d/S[0-9]*"$service" >/dev/null 2>&1; then
+      bad+=("$service enabled")
+    fi
+  done
+  local pid
+  for pid in $(ls /proc | grep -E '^[0-9]+$'); do
+    [ "$(readlink "/proc/$pid/root" 2>/dev/null)" = "$root" ] || continue
+    case "$(cat "/proc/$pid/comm" 2>/dev/null)" in
+      munged|slurmctld|slurmd|slurmdbd) bad+=("$(cat "/proc/$pid/comm") running (PID $pid)") ;;
+    esac
+  done
+  if [ ${#bad[@]} -gt 0 ]; then
+    echo "left behind: ${bad[*]}" >&2
+    return 1
+  fi
+  echo "no Slurm or munge service enabled or running"
+}
+
+# How many tests ran, from the test command's own lines.
+count_tests() {
+  grep -E 'tests passed|tests failed out of' "$root/tmp/test.log" || true
+}
+
 step "install mmdebstrap (if missing)" install_bootstrapper
 step "make the minimal Debian $suite root" make_root
 step "clone the repository" clone_repository
 step "./scripts/play.sh (renders the video)" in_root ./scripts/play.sh
+step "packages after play" check_play_packages
+[ $play_only = 0 ] || exit 0
 # The root is thrown away afterwards, so the package test may install the
 # Debian package in it with apt-get and remove it again.
-step "./scripts/test.sh" in_root "TESSALINE_TEST_SYSTEM_INSTALL=1 ./scripts/test.sh"
+step "./scripts/test.sh" in_root "set -o pipefail; TESSALINE_TEST_SYSTEM_INSTALL=1 ./scripts/test.sh 2>&1 | tee /tmp/test.log"
+step "services after the tests" check_no_daemons
+count_tests
