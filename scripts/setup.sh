@@ -138,9 +138,16 @@ install_cluster_packages() {
   for service in "${cluster_services[@]}"; do
     [ -e "/lib/systemd/system/$service.service" ] || [ -e "/etc/init.d/$service" ] || continue
     if [ -d /run/systemd/system ]; then
-      "${SUDO[@]}" systemctl disable --now "$service.service" >/dev/null 2>&1 || true
+      "${SUDO[@]}" systemctl stop "$service.service" >/dev/null 2>&1 || true
     fi
-    "${SUDO[@]}" deb-systemd-helper disable "$service.service" >/dev/null 2>&1 || true
+    if command -v systemctl >/dev/null 2>&1; then
+      # Works without a running systemd too: it edits the unit links.
+      "${SUDO[@]}" systemctl disable "$service.service" >/dev/null 2>&1 || true
+    else
+      # No systemd here, but the package linked its unit for one that may come.
+      "${SUDO[@]}" find /etc/systemd/system -path "*.wants/$service.service" -type l -delete \
+        2>/dev/null || true
+    fi
     if [ -e "/etc/init.d/$service" ]; then
       "${SUDO[@]}" update-rc.d "$service" disable >/dev/null 2>&1 || true
     fi
