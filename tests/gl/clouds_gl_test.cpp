@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "feedback_capture.h"
 #include "gl_test_support.h"
 #include "overlay_gl_fixture.h"
 #include "overlays/clouds.h"
@@ -134,6 +135,98 @@ TEST_F(Clouds, OneBatchDrawsTheSamePictureAsLeafByLeaf) {
       std::printf("clouds depth %d at %.0f degrees: %d lit pixels, %d differ\n", depth, angle, lit,
                   difference.differingPixels);
     }
+  }
+}
+
+// Each tetrahedron as GL drew it, against corners worked out here: corner 1
+// at (-a, -a, a), 2 at (a, -a, a), 3 at (0, a, 0) and 4 at (0, -1.25 a,
+// -1.25 a) about its position, for half-extent a; the triangles (1, 2, 3),
+// (4, 1, 3), (2, 4, 3) and (1, 4, 2), each turning in that order. The leaves
+// come in the order of their paths from the root (corner 1's copy first), each
+// copy half the size at its parent's position plus half the parent's corner.
+// Checked for one leaf drawn on its own and for the whole cloud in one call.
+TEST_F(Clouds, TetrahedraHaveTheirFourTrianglesAtTheirCorners) {
+  using namespace feedbacktest;
+  struct Leaf {
+    double position[3];
+    double size;
+  };
+  const auto cornersOf = [](const Leaf& leaf) {
+    const double a = leaf.size;
+    const double offsets[4][3] = {{-a, -a, a}, {a, -a, a}, {0, a, 0}, {0, -1.25 * a, -1.25 * a}};
+    std::array<std::array<double, 3>, 4> corners;
+    for (int c = 0; c < 4; ++c)
+      for (int k = 0; k < 3; ++k) corners[c][k] = leaf.position[k] + offsets[c][k];
+    return corners;
+  };
+  std::vector<Leaf> leaves = {{{0, 0, 0}, 10}};
+  for (int level = 1; level <= cloudDepth; ++level) {
+    std::vector<Leaf> children;
+    for (const Leaf& parent : leaves) {
+      for (const auto& corner : cornersOf(parent)) {
+        Leaf child{{}, parent.size / 2};
+        for (int k = 0; k < 3; ++k) child.position[k] = (parent.position[k] + corner[k]) / 2;
+        children.push_back(child);
+      }
+    }
+    leaves = children;
+  }
+  ASSERT_EQ(leaves.size(), 4096u);
+
+  const Matrix projection = Orthographic(-32, 32, -24, 24, -10, 70);  // nothing clipped
+  glMatrixMode(GL_PROJECTION);
+  glLoadMatrixd(projection.data());
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  glRotated(20, 1, 0, 0);  // no face seen edge-on
+  const int triangles[4][3] = {{0, 1, 2}, {3, 0, 2}, {1, 3, 2}, {0, 3, 1}};
+  const auto check = [&](const std::vector<Polygon>& polygons, const Matrix& place,
+                         const std::vector<Leaf>& expected) {
+    ASSERT_EQ(polygons.size(), 4 * expected.size());
+    int wrong = 0;
+    for (size_t n = 0; n < expected.size(); ++n) {
+      std::array<std::array<double, 3>, 4> at;
+      const auto corners = cornersOf(expected[n]);
+      for (int c = 0; c < 4; ++c) {
+        at[c] = ToWindow(place, corners[c][0], corners[c][1], corners[c][2]);
+      }
+      for (int f = 0; f < 4; ++f) {
+        const std::string problem = CheckTriangle(polygons[4 * n + f], at[triangles[f][0]],
+                                                  at[triangles[f][1]], at[triangles[f][2]]);
+        if (!problem.empty() && ++wrong <= 5) {
+          ADD_FAILURE() << "leaf " << n << ", triangle " << f + 1 << ": " << problem;
+        }
+      }
+    }
+    EXPECT_EQ(wrong, 0);
+  };
+
+  {
+    SCOPED_TRACE("one leaf on its own");
+    CloudNode* node = cloudList;
+    for (int n = 0; n < 1234; ++n) node = node->next;
+    const Leaf leaf = leaves[1234];
+    glPushMatrix();
+    glTranslated(0, 0, -25);
+    const auto polygons = CapturePolygons([&] {
+      glTranslatef(node->position[0], node->position[1], node->position[2]);
+      DrawCloudTetrahedron(node);
+    });
+    glPopMatrix();
+    // The leaf's own corners about its translated origin.
+    const Leaf atOrigin{{0, 0, 0}, leaf.size};
+    check(polygons,
+          projection * Rotation(20, 1, 0, 0) * Translation(0, 0, -25) *
+              Translation(leaf.position[0], leaf.position[1], leaf.position[2]),
+          {atOrigin});
+  }
+  {
+    SCOPED_TRACE("the whole cloud");
+    cloudAngle = 30.0f;
+    const auto polygons = CapturePolygons([] { DrawClouds(-25.0f); });
+    check(polygons,
+          projection * Rotation(20, 1, 0, 0) * Translation(0, 0, -25) * Rotation(30, 0, 1, 0),
+          leaves);
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include "effect_gl_support.h"
 #include "effects/colour_swirl.h"
+#include "feedback_capture.h"
 #include "gl_test_support.h"
 #include "show_state/scene_textures.h"
 #include "show_state/scene_timeline.h"
@@ -89,47 +90,55 @@ TEST(ColourSwirl, LeavesModelviewCurrentTextureMatrixIdentityAndItsTexture) {
   sceneTimeline = {};
 }
 
-// The sines, cosines and tangent are the double-precision ones of the scene
-// time, rounded to float only where GL takes them: the texture matrix and the
-// coordinates match, value for value, those of the formulas computed here.
-TEST(ColourSwirl, TextureMatrixAndCoordinatesFollowTheDoublePrecisionFormulas) {
+// The quad's corners as GL drew them at chosen times, against coordinates
+// worked out here: each corner's (s, t) passes through the texture matrix,
+// which turns it by tan(sin(T / 10)) degrees about x, then scales it by
+// (sin T, cos T, sin(cos T)) and then moves it T / 8 along s. At time 0 that
+// is by hand: every s is 0 and t is kept, so the corners carry (0, 1),
+// (0, -sin 1), (0, 0) and (0, 2).
+TEST(ColourSwirl, CornersCarryTheirTurnedScaledAndMovedCoordinates) {
+  using namespace feedbacktest;
   effecttest::ResetGlState();
-  const auto reference = [](double t) {
-    const double s = std::sin(t);
-    const double c = std::cos(t);
-    glPushMatrix();
-    glTranslatef(0.0f, 0.0f, -1.9f);
-    glMatrixMode(GL_TEXTURE);
-    glLoadIdentity();
-    glTranslatef(static_cast<float>(t / 8), 0.0f, 0.0f);
-    glScalef(static_cast<float>(s), static_cast<float>(c), static_cast<float>(std::sin(c)));
-    glRotatef(static_cast<float>(std::tan(std::sin(t / 10))), static_cast<float>(std::cos(t / 20)),
-              0.0f, 0.0f);
-    glMatrixMode(GL_MODELVIEW);
-    glBegin(GL_QUADS);
-    glTexCoord2f(0.0f, static_cast<float>(s + 1));
-    glVertex3f(-1.0f, 1.0f, 0.0f);
-    glTexCoord2f(static_cast<float>(s), static_cast<float>(-std::sin(c)));
-    glVertex3f(-1.0f, -1.0f, 0.0f);
-    glTexCoord2f(static_cast<float>(1 - s), 0.0f);
-    glVertex3f(1.0f, -1.0f, 0.0f);
-    glTexCoord2f(1.0f, static_cast<float>(c + 1));
-    glVertex3f(1.0f, 1.0f, 0.0f);
-    glEnd();
-    glPopMatrix();
-    glMatrixMode(GL_TEXTURE);
-    glLoadIdentity();
-    glMatrixMode(GL_MODELVIEW);
-  };
-  int differing = 0;
-  for (int step = 1; step <= 270; ++step) {
-    const float t = step * 0.1f + 0.013f;
-    sceneTimeline.sceneTime = t;
-    const auto drawn = effecttest::Feedback(DrawColourSwirl);
-    const auto expected = effecttest::Feedback([&] { reference(t); });
-    ASSERT_FALSE(expected.empty());
-    if (drawn != expected) ++differing;
+  const Matrix projection = Orthographic(-2, 2, -1.5, 1.5, 0, 5);
+  glMatrixMode(GL_PROJECTION);
+  glLoadMatrixd(projection.data());
+  glMatrixMode(GL_MODELVIEW);
+  // GL hands on coordinates through the texture matrix only while texturing is on.
+  colorsTexture.textureName = effecttest::MakeTexture(1, 1, {200, 100, 50});
+  glEnable(GL_TEXTURE_2D);
+  const Matrix quad = projection * Translation(0, 0, -1.9);
+  const double positions[4][2] = {{-1, 1}, {-1, -1}, {1, -1}, {1, 1}};
+
+  sceneTimeline.sceneTime = 0.0f;
+  const double byHand[4][2] = {{0, 1}, {0, -0.8414709848}, {0, 0}, {0, 2}};
+  auto polygons = CapturePolygons(DrawColourSwirl);
+  std::array<Corner, 4> corners;
+  for (int c = 0; c < 4; ++c) {
+    corners[c] = {ToWindow(quad, positions[c][0], positions[c][1], 0), byHand[c][0], byHand[c][1]};
   }
-  EXPECT_EQ(differing, 0) << "of 270 scene times";
+  size_t next = 0;
+  EXPECT_EQ(CheckQuad(polygons, &next, corners), "") << "at time 0";
+
+  for (const double time : {0.7, 2.5, 4.0, 13.1, 26.9}) {
+    sceneTimeline.sceneTime = static_cast<float>(time);
+    const double T = sceneTimeline.sceneTime;
+    const double sinT = std::sin(T), cosT = std::cos(T);
+    const Matrix textureMatrix = Translation(T / 8, 0, 0) *
+                                 Scaling(sinT, cosT, std::sin(cosT)) *
+                                 Rotation(std::tan(std::sin(T / 10)), 1, 0, 0);
+    const double given[4][2] = {
+        {0, sinT + 1}, {sinT, -std::sin(cosT)}, {1 - sinT, 0}, {1, cosT + 1}};
+    for (int c = 0; c < 4; ++c) {
+      const auto st = Apply(textureMatrix, {given[c][0], given[c][1], 0, 1});
+      corners[c] = {ToWindow(quad, positions[c][0], positions[c][1], 0), st[0], st[1]};
+    }
+    polygons = CapturePolygons(DrawColourSwirl);
+    next = 0;
+    EXPECT_EQ(CheckQuad(polygons, &next, corners), "") << "at time " << time;
+    EXPECT_EQ(next, polygons.size());
+  }
+  glDeleteTextures(1, &colorsTexture.textureName);
+  colorsTexture.textureName = 0;
+  effecttest::ResetGlState();
   sceneTimeline = {};
 }

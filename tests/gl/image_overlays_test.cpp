@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "feedback_capture.h"
 #include "gl_test_support.h"
 #include "overlay_gl_fixture.h"
 #include "overlays/image_overlays.h"
@@ -264,6 +265,52 @@ TEST_F(ImageOverlays, ScrollLayersMoveByOneTextureSizePerPeriod) {
   }
 }
 
+// A quarter period on, each layer shows the texel row or column that was a
+// quarter of the picture further along its way: the numbers picture moves
+// down, the closing text up and the cool layer left. A 4 x 4 texture whose
+// texels each carry their own column (red) and row (green) tells which texel
+// lands where.
+TEST_F(ImageOverlays, ScrollLayersMoveDownUpAndLeft) {
+  std::vector<uint8_t> texels;
+  for (int row = 0; row < 4; ++row) {
+    for (int column = 0; column < 4; ++column) {
+      texels.insert(texels.end(), {static_cast<uint8_t>(40 + 50 * column),
+                                   static_cast<uint8_t>(40 + 50 * row), 0, 255});
+    }
+  }
+  const GLuint grid = Texture(overlaytest::MakeTexture(4, 4, texels));
+  onezeroTexture.textureName = endscrollTexture.textureName = coolscrollTexture.textureName = grid;
+  // The pixel showing the quad's point (s, t) unshifted: the 2 x 2 quad 1.9
+  // units ahead, in the 45 degree, 4 : 3 view.
+  const double halfHeight = 1.9 * std::tan(22.5 * M_PI / 180.0);
+  const auto pixelOf = [&](double s, double t) {
+    return std::array<int, 2>{static_cast<int>((2 * s - 1) / (halfHeight * 4 / 3) * 400 + 400),
+                              static_cast<int>((2 * t - 1) / halfHeight * 300 + 300)};
+  };
+  struct Case {
+    const char* name;
+    void (*draw)();
+    float time;  // a quarter of the layer's period
+    // The texel (column, row) seen at the middles of texels (1, 1) and (2, 2).
+    std::array<int, 2> atFirst, atSecond;
+  };
+  const Case cases[] = {
+      {"onezero moves down", DrawOnezeroScroll, 1.25f, {1, 2}, {2, 3}},
+      {"end moves up", DrawEndScroll, 12.5f, {1, 0}, {2, 1}},
+      {"cool moves left", DrawCoolScroll, 1.25f, {2, 1}, {3, 2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    overlaytest::SetDemoView();
+    glDisable(GL_DEPTH_TEST);
+    sceneTimeline.sceneTime = c.time;
+    c.draw();
+    const auto first = pixelOf(0.375, 0.375), second = pixelOf(0.625, 0.625);
+    ExpectPixel(first[0], first[1], {40 + 50 * c.atFirst[0], 40 + 50 * c.atFirst[1], 0}, 0);
+    ExpectPixel(second[0], second[1], {40 + 50 * c.atSecond[0], 40 + 50 * c.atSecond[1], 0}, 0);
+  }
+}
+
 TEST_F(ImageOverlays, SelectTextureBindsAndLeavesNoPixel) {
   const GLuint white = Texture(overlaytest::MakeSolidTexture(255, 255, 255));
   glClearColor(10 / 255.0f, 20 / 255.0f, 30 / 255.0f, 0.0f);
@@ -315,4 +362,62 @@ TEST_F(ImageOverlays, TexturedSphereDrawsAdditivelyAndResetsTheTextureMatrix) {
   // Depth test off: the middle of the view sees the sphere's near and far
   // sides, each added onto the background.
   ExpectPixel(400, 300, {240, 240, 255});
+}
+
+// The sphere as GL drew it, vertex by vertex. GLU puts the point of texture
+// coordinate (s, t) at 0.7 (-sin 2 pi s sin p, cos 2 pi s sin p, cos p) with
+// p = pi (1 - t); the sphere turns -180 degrees about (0, 1, 20), moves 5 back
+// and is stretched by (5, 5, 1). At time 0 the texture matrix is the identity,
+// so that drawing gives each vertex's own coordinate; at time 2 the coordinate
+// must have turned 50 degrees about y and then 50 about x.
+TEST_F(ImageOverlays, TexturedSphereStandsTurnedAndStretchedAndItsTextureTurns) {
+  using feedbacktest::operator*;
+  using feedbacktest::Apply;
+  using feedbacktest::Near;
+  using feedbacktest::Orthographic;
+  using feedbacktest::Rotation;
+  using feedbacktest::Scaling;
+  using feedbacktest::ToWindow;
+  using feedbacktest::Translation;
+  const GLuint texture = Texture(overlaytest::MakeSolidTexture(120, 120, 120));
+  const feedbacktest::Matrix projection = Orthographic(-8, 8, -6, 6, 0, 10);
+  glMatrixMode(GL_PROJECTION);
+  glLoadMatrixd(projection.data());
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  sceneTimeline.sceneTime = 0.0f;
+  const auto still = feedbacktest::CapturePolygons([&] { DrawTexturedSphere(texture); });
+  sceneTimeline.sceneTime = 2.0f;
+  const auto turned = feedbacktest::CapturePolygons([&] { DrawTexturedSphere(texture); });
+
+  const feedbacktest::Matrix sphere =
+      projection * Scaling(5, 5, 1) * Translation(0, 0, -5) * Rotation(-180, 0, 1, 20);
+  const feedbacktest::Matrix textureTurn = Rotation(50, 1, 0, 0) * Rotation(50, 0, 1, 0);
+  ASSERT_GT(still.size(), 2500u);
+  ASSERT_EQ(turned.size(), still.size());
+  int misplaced = 0, mistextured = 0;
+  for (size_t p = 0; p < still.size(); ++p) {
+    ASSERT_EQ(turned[p].size(), still[p].size());
+    for (size_t v = 0; v < still[p].size(); ++v) {
+      const double s = still[p][v].texture[0], t = still[p][v].texture[1];
+      const double polar = M_PI * (1 - t), r = 0.7;
+      const auto expected = ToWindow(sphere, -r * std::sin(2 * M_PI * s) * std::sin(polar),
+                                     r * std::cos(2 * M_PI * s) * std::sin(polar),
+                                     r * std::cos(polar));
+      if (!Near(still[p][v].window, expected, 0.05, 1e-4) && ++misplaced <= 3) {
+        ADD_FAILURE() << "vertex of (" << s << ", " << t << ") at (" << still[p][v].window[0]
+                      << ", " << still[p][v].window[1] << "), expected (" << expected[0] << ", "
+                      << expected[1] << ")";
+      }
+      const auto want = Apply(textureTurn, {s, t, 0, 1});
+      for (int k = 0; k < 4; ++k) {
+        if (std::fabs(turned[p][v].texture[k] - want[k]) > 1e-4 && ++mistextured <= 3) {
+          ADD_FAILURE() << "at time 2 the coordinate (" << s << ", " << t << ") became component "
+                        << k << " = " << turned[p][v].texture[k] << ", expected " << want[k];
+        }
+      }
+    }
+  }
+  EXPECT_EQ(misplaced, 0);
+  EXPECT_EQ(mistextured, 0);
 }

@@ -10,6 +10,7 @@
 #include "effect_gl_support.h"
 #include "effects/lights_fog.h"
 #include "effects/mesh_objects.h"
+#include "feedback_capture.h"
 #include "gl_test_support.h"
 #include "overlays/embedded_meshes.h"
 #include "show_state/mesh_lists.h"
@@ -214,6 +215,51 @@ TEST_F(MeshObjects, ScrollingStripLeavesLightOneAndAnIdentityTextureMatrix) {
   const auto frame = effecttest::ReadFrame();
   EXPECT_FALSE(effecttest::IsBlack(frame, 400, 100));
   EXPECT_TRUE(effecttest::IsBlack(frame, 400, 590));
+  glDeleteTextures(1, &veitexTexture.textureName);
+}
+
+// The strip's texture slides by a quarter of its length per scene-time unit
+// towards the near end: at time 6 every vertex stands where it stood at time
+// 0 and carries its own t less 1.5, and the strip's own t grows towards its
+// near end, so a texel shown at one place shows nearer the eye later.
+TEST_F(MeshObjects, ScrollingStripTextureSlidesAQuarterPerUnitTowardsTheNearEnd) {
+  using namespace feedbacktest;
+  BuildAllLists();
+  veitexTexture.textureName = effecttest::MakeTexture(1, 1, {100, 150, 200});
+  glEnable(GL_TEXTURE_2D);
+  const Matrix projection = Orthographic(-3, 3, -2.25, 2.25, -5, 5);
+  glMatrixMode(GL_PROJECTION);
+  glLoadMatrixd(projection.data());
+  glMatrixMode(GL_MODELVIEW);
+  sceneTimeline.sceneTime = 0.0f;
+  const auto still = CapturePolygons(DrawScrollingStrip);
+  sceneTimeline.sceneTime = 6.0f;
+  const auto moved = CapturePolygons(DrawScrollingStrip);
+
+  ASSERT_FALSE(still.empty());
+  ASSERT_EQ(moved.size(), still.size());
+  int wrong = 0;
+  const Vertex* nearest = &still[0][0];
+  const Vertex* farthest = &still[0][0];
+  for (size_t p = 0; p < still.size(); ++p) {
+    ASSERT_EQ(moved[p].size(), still[p].size());
+    for (size_t v = 0; v < still[p].size(); ++v) {
+      const Vertex& before = still[p][v];
+      const Vertex& after = moved[p][v];
+      if (before.window[2] < nearest->window[2]) nearest = &before;
+      if (before.window[2] > farthest->window[2]) farthest = &before;
+      if (!Near(after.window, before.window) ||
+          std::fabs(after.texture[0] - before.texture[0]) > 1e-5 ||
+          std::fabs(after.texture[1] - (before.texture[1] - 1.5)) > 1e-5) {
+        if (++wrong <= 3) {
+          ADD_FAILURE() << "(" << before.texture[0] << ", " << before.texture[1]
+                        << ") became (" << after.texture[0] << ", " << after.texture[1] << ")";
+        }
+      }
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+  EXPECT_GT(nearest->texture[1], farthest->texture[1] + 0.5);
   glDeleteTextures(1, &veitexTexture.textureName);
 }
 

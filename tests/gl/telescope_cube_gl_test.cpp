@@ -115,7 +115,9 @@ TEST(TelescopeCube, FacesRingsAndCentresStandWhereTheirPlanesPutThem) {
   size_t next = 0;
   int wrong = 0;
   const auto report = [&](const Face& face, const std::string& part, const std::string& problem) {
-    if (!problem.empty() && ++wrong <= 5) ADD_FAILURE() << face.name << ", " << part << ": " << problem;
+    if (!problem.empty() && ++wrong <= 5) {
+      ADD_FAILURE() << face.name << ", " << part << ": " << problem;
+    }
   };
   for (const Face& face : faces) {
     for (int k = 0; k < 4; ++k) {

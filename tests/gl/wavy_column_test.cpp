@@ -151,7 +151,9 @@ TEST(WavyColumn, QuadsRunRoundTheRingsWithTheirTextureColumns) {
       const std::string problem = CheckQuad(
           polygons, &next, {corner(i, j, n), corner(i + 1, j, n), corner(i + 1, j + 1, n1),
                             corner(i, j + 1, n1)});
-      if (!problem.empty() && ++wrong <= 5) ADD_FAILURE() << "ring " << i << ", column " << j << ": " << problem;
+      if (!problem.empty() && ++wrong <= 5) {
+        ADD_FAILURE() << "ring " << i << ", column " << j << ": " << problem;
+      }
     }
   }
   EXPECT_EQ(wrong, 0);
