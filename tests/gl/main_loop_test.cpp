@@ -3,16 +3,23 @@
 // only while the window is not minimised, a close ending the loop with 0.
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL_mixer.h>
+
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 
 #include "app/demo_main.h"
 #include "app/demo_window.h"
 #include "app/key_state.h"
 #include "platform/clock.h"
+#include "platform/music.h"
 #include "platform/window_events.h"
 #include "show_state/frame_clock.h"
 #include "show_state/mesh_lists.h"
 #include "show_state/scene_timeline.h"
+#include "scene_test_support.h"
 #include "tests/support/window_event_injection.h"
 
 namespace {
@@ -49,7 +56,58 @@ class MainLoop : public testing::Test {
   int exitCode = -1;
 };
 
+// A second of 44100 Hz 16-bit stereo silence as a WAV file, which the music
+// stream opens like the MP3.
+void WriteSilentWav(const std::string& path) {
+  const uint32_t dataBytes = 44100 * 4;
+  std::ofstream out(path, std::ios::binary);
+  const auto put32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+  const auto put16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+  out.write("RIFF", 4);
+  put32(36 + dataBytes);
+  out.write("WAVEfmt ", 8);
+  put32(16);
+  put16(1);  // PCM
+  put16(2);
+  put32(44100);
+  put32(44100 * 4);
+  put16(4);
+  put16(16);
+  out.write("data", 4);
+  put32(dataBytes);
+  const std::string silence(dataBytes, '\0');
+  out.write(silence.data(), dataBytes);
+}
+
 }  // namespace
+
+// The music is opened before the window and its loading and starts with the
+// first frame drawn: the start-up loading (into a fresh context, as a window
+// creation runs it) leaves it silent, the first idle iteration starts it.
+TEST_F(MainLoop, TheMusicStartsWithTheFirstFrameNotDuringTheLoading) {
+  scenetest::ScratchShowDirectory directory("music_start");
+  WriteSilentWav(directory.Path("data/music.wav").string());
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  ASSERT_TRUE(platform::InitAudio());
+  ASSERT_TRUE(platform::OpenMusicStream(directory.Path("data/music.wav").c_str()));
+  EXPECT_FALSE(platform::MusicStarted());
+
+  scenetest::FreshContextWithResources();
+  EXPECT_FALSE(platform::MusicStarted()) << "the loading started the music";
+  EXPECT_FALSE(Mix_PlayingMusic());
+
+  // Messages (the audio device's arrival) are handled without a frame, and
+  // without the music.
+  while (FramesDrawn() == 0) {
+    ASSERT_TRUE(Iterate());
+    if (FramesDrawn() == 0) {
+      ASSERT_FALSE(platform::MusicStarted());
+    }
+  }
+  EXPECT_TRUE(platform::MusicStarted());
+  EXPECT_TRUE(Mix_PlayingMusic());
+  platform::CloseAudio();
+}
 
 TEST_F(MainLoop, OneMessagePerIterationAndFramesOnlyOnAnEmptyQueue) {
   testinput::QueueKeyEvent('a', true, false);
