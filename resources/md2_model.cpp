@@ -32,7 +32,8 @@ void ShowLoadError(const char* format, ...) {
   std::vsnprintf(text.data(), text.size(), format, again);
   va_end(again);
   RecordResourceProblem(text.data());
-  platform::ShowMessage("Error", text.data(), platform::MessageIcon::Error);
+  // A plain box like the audio errors': start-up goes on, so no stop sign.
+  platform::ShowMessage("Error", text.data(), platform::MessageIcon::None);
 }
 
 }  // namespace
