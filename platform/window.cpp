@@ -145,13 +145,15 @@ void UnregisterWindowClass() {
 bool OpenWindow(const char* title, int width, int height, bool fullscreen, int colourBits,
                 int depthBits, int stencilBits) {
   failedOnPixelFormat = false;
-  const int channelBits = colourBits / 4;
+  const int channelBits = colourBits / 4;  // 32: 8 each for red, green and blue
   SDL_GL_ResetAttributes();
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_RED_SIZE, channelBits);
   SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, channelBits);
   SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, channelBits);
-  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, channelBits);
+  // No alpha in the window: nothing blends with it, and a compositing
+  // desktop would show the window see-through where the clear leaves it below one.
+  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 0);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, depthBits);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, stencilBits);
 
