@@ -35,7 +35,7 @@ play_packages=(
 test_packages=(
   clang valgrind libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xfonts-base xdotool x11-utils imagemagick procps openbox
-  sway grim wtype
+  sway grim wtype jq
   dpkg-dev lintian desktop-file-utils appstream man-db
 )
 # Installed apart, with their services kept from starting and disabled after
