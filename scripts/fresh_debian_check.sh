@@ -178,12 +178,18 @@ check_play_packages() {
   local play test_only name found=()
   play="$(in_root "bash scripts/setup.sh play --list" 2>/dev/null)" || return 0
   test_only="$(in_root "bash scripts/setup.sh test --list" | grep -vxF "$play")"
+  # A tool the play set's packages depend on (procps, say) comes with them,
+  # marked as installed automatically: only those named are counted.
+  local automatic
+  automatic="$(chroot "$root" apt-mark showauto)"
+  local dependencies=()
   for name in $test_only; do
     if chroot "$root" dpkg-query -W -f='${Status}' "$name" 2>/dev/null | grep -q "install ok installed"; then
-      found+=("$name")
+      if grep -qxF "$name" <<<"$automatic"; then dependencies+=("$name"); else found+=("$name"); fi
     fi
   done
   echo "packages installed in the root: $(chroot "$root" dpkg-query -W -f='${Status}\n' | grep -c 'install ok installed')"
+  [ ${#dependencies[@]} -eq 0 ] || echo "test tools that came as dependencies of play's packages: ${dependencies[*]}"
   if [ ${#found[@]} -gt 0 ]; then
     echo "test-only packages installed by play: ${found[*]}" >&2
     return 1

@@ -26,7 +26,7 @@ for arg in "$@"; do
 done
 
 play_packages=(
-  build-essential cmake pkg-config g++ file
+  build-essential cmake pkg-config g++ file dpkg-dev
   libsdl2-dev libsdl2-mixer-dev libmpg123-dev libmp3lame-dev libx11-dev
   libgl-dev libglu1-mesa-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
   libminizip-dev zlib1g-dev libpng-dev libfreetype-dev fonts-dejavu-core fonts-dejavu-extra
@@ -36,7 +36,7 @@ test_packages=(
   clang valgrind libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xfonts-base xdotool x11-utils imagemagick procps openbox
   sway grim wtype jq
-  dpkg-dev lintian desktop-file-utils appstream man-db
+  lintian desktop-file-utils appstream man-db
 )
 # Installed apart, with their services kept from starting and disabled after
 # (see install_cluster_packages).
