@@ -100,6 +100,39 @@ bool CreatePictureFramebuffer() {
   return true;
 }
 
+bool VideoDriverIsWayland() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver && std::strcmp(driver, "wayland") == 0;
+}
+
+// SDL 2.26 repeats a held key itself on Wayland and stops only at the key's
+// release or at a keyboard leave that names a live surface. Destroying the
+// window while F1 is still down loses both (the leave arrives for a surface
+// already gone and SDL drops it), so SDL repeats F1 for ever and the mode
+// flips back and forth. The window is therefore hidden first and destroyed
+// once the keys are up or the focus has left it, at most a second later; the
+// events met meanwhile stay queued for the demo.
+void LetKeysGoBeforeDestroying(SDL_Window* window) {
+  if (SDL_GetKeyboardFocus() != window) return;
+  SDL_HideWindow(window);
+  const Uint64 deadline = SDL_GetTicks64() + 1000;
+  for (;;) {
+    SDL_PumpEvents();
+    if (SDL_GetKeyboardFocus() != window) return;
+    int count = 0;
+    const Uint8* state = SDL_GetKeyboardState(&count);
+    bool held = false;
+    // Modifiers and locks do not repeat; a Shift held on purpose must not wait.
+    for (int code = 0; code < count && !held; ++code) {
+      held = state[code] && code != SDL_SCANCODE_CAPSLOCK && code != SDL_SCANCODE_NUMLOCKCLEAR &&
+             code != SDL_SCANCODE_SCROLLLOCK &&
+             !(code >= SDL_SCANCODE_LCTRL && code <= SDL_SCANCODE_RGUI);
+    }
+    if (!held || SDL_GetTicks64() >= deadline) return;
+    SDL_Delay(5);
+  }
+}
+
 bool MentionsPixelFormat(const char* error) {
   std::string text(error ? error : "");
   std::transform(text.begin(), text.end(), text.begin(),
@@ -200,7 +233,10 @@ bool HasWindow() { return demoSdlWindow != nullptr; }
 
 void CloseWindow() {
   ForgetPresentSurface();
-  if (demoSdlWindow) SDL_DestroyWindow(demoSdlWindow);
+  if (demoSdlWindow) {
+    if (VideoDriverIsWayland()) LetKeysGoBeforeDestroying(demoSdlWindow);
+    SDL_DestroyWindow(demoSdlWindow);
+  }
   demoSdlWindow = nullptr;
   fullscreenWindow = false;
 }
@@ -288,7 +324,11 @@ void DeleteGlContext() {
 void ShowWindow() {
   if (!demoSdlWindow) return;
   SDL_ShowWindow(demoSdlWindow);
-  SDL_RaiseWindow(demoSdlWindow);
+  // A Wayland compositor focuses a new window itself. SDL 2.26's raise there
+  // asks for an activation token and sends the activation when the token
+  // comes, even if the window was hidden meanwhile (an F1 pressed while the
+  // window loads); sway 1.7 crashes on an activation for such a surface.
+  if (!VideoDriverIsWayland()) SDL_RaiseWindow(demoSdlWindow);
 }
 
 void ShowMouseCursor(bool show) {
