@@ -31,10 +31,22 @@ if [ "$(id -u)" -eq 0 ]; then
 fi
 chmod 700 "$RUNTIME"
 
+# stop PID: asks it to end, and ends it after 3 s if it has not: a demo stuck
+# in a swap for a compositor that has gone never comes back to its signal
+# check, and lib.sh's cleanup would wait for it for ever.
+alive() { local s; s="$(ps -o stat= -p "$1" 2>/dev/null)" && [ "${s#Z}" = "$s" ]; }
+stop() {
+  [ -n "$1" ] && alive "$1" || return 0
+  kill "$1" 2>/dev/null
+  local i
+  for i in $(seq 1 30); do alive "$1" || return 0; sleep 0.1; done
+  kill -KILL "$1" 2>/dev/null
+}
+
 cleanup_wayland() {
   # The demo first, then its compositor (lib.sh's cleanup waits for every child).
-  if [ -n "$DEMO_PID" ] && kill -0 "$DEMO_PID" 2>/dev/null; then kill "$DEMO_PID" 2>/dev/null; fi
-  if [ -n "$SWAY_PID" ] && kill -0 "$SWAY_PID" 2>/dev/null; then kill "$SWAY_PID" 2>/dev/null; fi
+  stop "$DEMO_PID"
+  stop "$SWAY_PID"
   cleanup
   rm -rf "$RUNTIME"
 }
