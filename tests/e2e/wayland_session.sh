@@ -25,11 +25,22 @@ AS_USER=()
 if [ "$(id -u)" -eq 0 ]; then
   AS_USER=(setpriv --reuid=65534 --regid=65534 --clear-groups)
   chown 65534:65534 "$RUNTIME"
-  # The demo reads its data through the scratch folder's links into the build.
-  "${AS_USER[@]}" test -r "$SCRATCH/data/data.dat" ||
-    skip "the unprivileged user cannot read $BUILD_DIR (sway will not run as root)"
 fi
 chmod 700 "$RUNTIME"
+# The demo plays from the scratch folder, whose data/ links into the build,
+# unless that user cannot read the build (a clone in root's home): then from
+# a copy of the program and its data in the session's own folder.
+PLAY_DIR="$SCRATCH"
+PLAY_DEMO="$DEMO"
+if [ ${#AS_USER[@]} -gt 0 ] &&
+  ! { "${AS_USER[@]}" test -r "$SCRATCH/data/data.dat" && "${AS_USER[@]}" test -x "$DEMO"; }; then
+  PLAY_DIR="$RUNTIME/show"
+  mkdir -p "$PLAY_DIR/data"
+  cp -L "$SCRATCH"/data/* "$PLAY_DIR/data/"
+  cp "$DEMO" "$PLAY_DIR/tessaline"
+  PLAY_DEMO="$PLAY_DIR/tessaline"
+  chown -R 65534:65534 "$PLAY_DIR"
+fi
 
 # stop PID: asks it to end, and ends it after 3 s if it has not: a demo stuck
 # in a swap for a compositor that has gone never comes back to its signal
@@ -84,9 +95,9 @@ for socket in "$RUNTIME"/wayland-*; do
 done
 [ -n "$WAYLAND_SOCKET_NAME" ] || skip "sway opened no Wayland socket: $(ls "$RUNTIME")"
 
-(cd "$SCRATCH" && exec "${AS_USER[@]}" env -i HOME="$RUNTIME" XDG_RUNTIME_DIR="$RUNTIME" \
+(cd "$PLAY_DIR" && exec "${AS_USER[@]}" env -i HOME="$RUNTIME" XDG_RUNTIME_DIR="$RUNTIME" \
   PATH=/usr/bin:/bin WAYLAND_DISPLAY="$WAYLAND_SOCKET_NAME" SDL_VIDEODRIVER=wayland \
-  SDL_AUDIODRIVER=dummy "$DEMO" >"$SCRATCH/demo.out" 2>"$SCRATCH/demo.err") &
+  SDL_AUDIODRIVER=dummy "$PLAY_DEMO" >"$SCRATCH/demo.out" 2>"$SCRATCH/demo.err") &
 DEMO_PID=$!
 
 # window STATE: "title fullscreen width height" of the demo's window, or nothing.
