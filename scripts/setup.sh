@@ -47,11 +47,11 @@ installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install o
 
 # The sanitizer and fuzzer runtime belongs to one clang version, and its
 # package name carries that version (libclang-rt-14-dev in Debian 12,
-# libclang-rt-19-dev in Debian 13). The version is the installed clang's, or
-# else the one the release's "clang" package depends on. Prints nothing when
-# neither can be told.
+# libclang-rt-19-dev in Debian 13). The version is the installed clang's
+# (unless FROM_RELEASE is 1), or else the one the release's "clang" package
+# depends on; when neither can be told it says so and fails.
 clang_runtime_package() {
-  local from_release="${1:-0}" major=""
+  local from_release="$1" major=""
   if [ "$from_release" = 0 ] && command -v clang >/dev/null 2>&1; then
     major="$(clang -dumpversion 2>/dev/null | cut -d. -f1)"
   fi
@@ -59,29 +59,25 @@ clang_runtime_package() {
     major="$(apt-cache depends clang 2>/dev/null |
       sed -n 's/^ *Depends: clang-\([0-9][0-9]*\)$/\1/p' | head -1)"
   fi
-  [ -n "$major" ] && echo "libclang-rt-$major-dev"
-  return 0
-}
-
-# The whole set's names; "from_release" takes the release-dependent names
-# from what apt offers, whatever is installed.
-package_names() {
-  local from_release="$1"
-  printf '%s\n' "${play_packages[@]}"
-  [ "$set_name" = test ] || return 0
-  printf '%s\n' "${test_packages[@]}" "${cluster_packages[@]}"
-  local runtime
-  runtime="$(clang_runtime_package "$from_release")"
-  if [ -z "$runtime" ]; then
+  if [ -z "$major" ]; then
     echo "setup.sh: cannot tell which clang this Debian release offers (apt-cache depends clang" \
       "names no clang-N package), so not which libclang-rt-N-dev the sanitizer tests need." >&2
     return 1
   fi
-  echo "$runtime"
+  echo "libclang-rt-$major-dev"
+}
+
+# The whole set's names, the release-dependent ones as apt offers them,
+# whatever is installed.
+package_names() {
+  printf '%s\n' "${play_packages[@]}"
+  [ "$set_name" = test ] || return 0
+  printf '%s\n' "${test_packages[@]}" "${cluster_packages[@]}"
+  clang_runtime_package 1
 }
 
 if [ "$mode" = list ]; then
-  package_names 1
+  package_names
   exit 0
 fi
 
@@ -97,7 +93,7 @@ mapfile -t missing < <(missing_of "${play_packages[@]}")
 if [ "$set_name" = test ]; then
   mapfile -t -O "${#missing[@]}" missing < <(missing_of "${test_packages[@]}" "${cluster_packages[@]}")
   if command -v clang >/dev/null 2>&1; then
-    runtime="$(clang_runtime_package 0)"
+    runtime="$(clang_runtime_package 0)" || exit 1
     mapfile -t -O "${#missing[@]}" missing < <(missing_of "$runtime")
   fi
 fi
@@ -120,6 +116,8 @@ export DEBIAN_FRONTEND=noninteractive
 # left running or enabled on the machine: they are installed with every
 # service start refused (a policy-rc.d of our own for that one call, unless the
 # machine has one), then disabled.
+has_service() { [ -e "/lib/systemd/system/$1.service" ] || [ -e "/etc/init.d/$1" ]; }
+
 install_cluster_packages() {
   local names=("$@")
   [ ${#names[@]} -gt 0 ] || return 0
@@ -130,13 +128,20 @@ install_cluster_packages() {
     "${SUDO[@]}" chmod 755 "$policy"
     ours=1
   fi
+  # A service the machine had before (munge for a cluster of its own, say)
+  # is its owner's: only those this install brings are disabled.
+  local service had=()
+  for service in "${cluster_services[@]}"; do
+    has_service "$service" && had+=("$service")
+  done
   local status=0
   "${SUDO[@]}" apt-get install -y -qq --no-install-recommends "${names[@]}" || status=$?
   [ $ours = 0 ] || "${SUDO[@]}" rm -f "$policy"
   [ $status = 0 ] || return $status
-  local service stopped=()
+  local stopped=()
   for service in "${cluster_services[@]}"; do
-    [ -e "/lib/systemd/system/$service.service" ] || [ -e "/etc/init.d/$service" ] || continue
+    has_service "$service" || continue
+    case " ${had[*]} " in *" $service "*) continue ;; esac
     if [ -d /run/systemd/system ]; then
       "${SUDO[@]}" systemctl stop "$service.service" >/dev/null 2>&1 || true
     fi
@@ -154,7 +159,7 @@ install_cluster_packages() {
     stopped+=("$service")
   done
   echo "setup.sh: installed ${names[*]} for the Slurm test, which starts private daemons of" \
-    "its own; the machine's services (${stopped[*]}) were kept from starting and are disabled."
+    "its own; the services they brought (${stopped[*]:-none}) were kept from starting and are disabled."
 }
 
 regular=()
@@ -167,12 +172,7 @@ for p in "${missing[@]}"; do
 done
 if [ "$set_name" = test ] && ! command -v clang >/dev/null 2>&1; then
   # clang comes with this install: its runtime is named after the release's clang.
-  runtime="$(clang_runtime_package 1)"
-  if [ -z "$runtime" ]; then
-    echo "setup.sh: cannot tell which clang this Debian release offers (apt-cache depends clang" \
-      "names no clang-N package), so not which libclang-rt-N-dev the sanitizer tests need." >&2
-    exit 1
-  fi
+  runtime="$(clang_runtime_package 1)" || exit 1
   installed "$runtime" || regular+=("$runtime")
 fi
 

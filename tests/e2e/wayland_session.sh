@@ -100,12 +100,16 @@ done
   SDL_AUDIODRIVER=dummy "$PLAY_DEMO" >"$SCRATCH/demo.out" 2>"$SCRATCH/demo.err") &
 DEMO_PID=$!
 
-# window STATE: "title fullscreen width height" of the demo's window, or nothing.
-window() {
+# demo_window FORMAT: the demo's window in sway's tree, as a jq string
+# template over its node, or nothing while it has none.
+demo_window() {
   as_user swaymsg -t get_tree 2>/dev/null | jq -r --argjson pid "$DEMO_PID" '
     [recurse(.nodes[]?, .floating_nodes[]?) | select(.pid == $pid)] | first
-    | select(. != null) | "\(.name) \(.fullscreen_mode) \(.rect.width) \(.rect.height)"'
+    | select(. != null) | "'"$1"'"'
 }
+
+# window: "title fullscreen width height" of the demo's window, or nothing.
+window() { demo_window '\(.name) \(.fullscreen_mode) \(.rect.width) \(.rect.height)'; }
 
 # wait_window EXPECTED SECONDS: until window prints EXPECTED.
 wait_window() {
@@ -158,8 +162,7 @@ cp "$RUNTIME/shot.png" "$SCRATCH/fullscreen.png"
 
 key F1
 wait_window "Tessaline 0 800 600" 20
-at="$(as_user swaymsg -t get_tree | jq -r --argjson pid "$DEMO_PID" '
-  [recurse(.nodes[]?, .floating_nodes[]?) | select(.pid == $pid)] | first | "\(.rect.x) \(.rect.y)"')"
+at="$(demo_window '\(.rect.x) \(.rect.y)')"
 wait_picture $((${at% *} + 40)) $((${at#* } + 40)) 720 520 20
 cp "$RUNTIME/shot.png" "$SCRATCH/windowed.png"
 demo_running || fail "the show stopped after F1"
