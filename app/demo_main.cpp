@@ -10,6 +10,7 @@
 #include "app/fast_forward.h"
 #include "app/key_state.h"
 #include "app/show_frame.h"
+#include "app/show_startup.h"
 #include "app/window_procedure.h"
 #include "platform/clock.h"
 #include "platform/end_signals.h"
@@ -38,7 +39,7 @@ int64_t fastForwardTo = 0;
 // at the time of the next frame.
 void EndFastForward() {
   platform::ContinueWithRealClock();
-  frameClock.Start();
+  BeginShowFrames();
   platform::ReleaseMusicStreamAt(static_cast<double>(fastForwardTo - 1) / kStartFramesPerSecond);
   fastForwardTo = 0;
 }
@@ -154,7 +155,7 @@ int PlayShow() {
                         demoWindow.fullscreen)) {
     return WindowFailureExitCode();
   }
-  frameClock.Start();
+  BeginShowFrames();
   if (fastForwardTo) ShowBlackFrame();
 
   int exitCode = kExitNormal;

@@ -7,19 +7,13 @@
 #include <cstdlib>
 
 #include "show_state/frame_clock.h"
-#include "show_state/scene_timeline.h"
+#include "show_state/show_schedule.h"
 
 namespace {
 
-// The last frame the show draws at the fast-forward rate, by the timeline's
-// own steps on a timeline of our own.
+// The last frame the show draws at the fast-forward rate.
 int64_t LastShowFrame() {
-  const float delta = CounterSeconds(1, kStartFramesPerSecond);
-  SceneTimeline timeline;
-  for (int64_t frame = 1;; ++frame) {
-    AddSceneTime(timeline, delta);
-    if (AdvanceSceneSlot(timeline) && ShowHasEnded(timeline)) return frame - 1;
-  }
+  return PredictShowSchedule(CounterSeconds(1, kStartFramesPerSecond)).lastDrawnFrame;
 }
 
 bool ParseSeconds(const std::string& text, double* seconds) {
@@ -36,9 +30,10 @@ bool ParseSeconds(const std::string& text, double* seconds) {
 std::string DemoUsageLine() { return "Usage: tessaline [--start SECONDS] [--help] [--version]"; }
 
 std::string DemoHelp() {
-  return DemoUsageLine() + R"(
-
-Plays the Tessaline show: fifteen scenes and their music, about 206 seconds,
+  char show[96];
+  std::snprintf(show, sizeof show, "%d scenes and their music, about %.0f seconds,", kShowSceneCount,
+                SlotStartSeconds(kEndOfShowSlot));
+  return DemoUsageLine() + "\n\nPlays the Tessaline show: " + show + R"(
 fullscreen. F1 switches between fullscreen and a window, Escape quits. Run it
 in the directory that holds data/.
 

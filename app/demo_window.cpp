@@ -3,7 +3,7 @@
 // captioned "ERROR", teardown failures "SHUTDOWN ERROR" and skipped over.
 #include "app/demo_window.h"
 
-#include "app/resize_scene.h"
+#include "app/show_startup.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
 #include "sequencer/startup_loading.h"
@@ -85,8 +85,7 @@ bool CreateDemoWindow(const char* title, int width, int height, int bits, bool f
   }
 
   platform::ShowWindow();
-  ResizeScene(width, height);
-  LoadStartupResources();
+  PrepareShowContext(width, height);
   return true;
 }
 

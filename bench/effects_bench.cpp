@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "app/resize_scene.h"
+#include "app/show_startup.h"
 #include "effects/colour_swirl.h"
 #include "effects/cube_lattice.h"
 #include "effects/lights_fog.h"
@@ -42,7 +43,6 @@
 #include "overlays/embedded_meshes.h"
 #include "platform/offscreen_context.h"
 #include "platform/picture_size.h"
-#include "sequencer/startup_loading.h"
 #include "show_state/frame_clock.h"
 #include "show_state/mesh_lists.h"
 #include "show_state/scene_textures.h"
@@ -92,8 +92,7 @@ int main(int argc, char** argv) {
   // holds data/.
   const std::filesystem::path showFolder = std::filesystem::path(archive).parent_path().parent_path();
   if (!showFolder.empty()) std::filesystem::current_path(showFolder);
-  ResizeScene(platform::kPictureWidth, platform::kPictureHeight);
-  LoadStartupResources();
+  PrepareShowContext(platform::kPictureWidth, platform::kPictureHeight);
   for (TgaTexture* texture : {&bgTexture, &stoneTexture, &marmorTexture, &veitexTexture,
                               &colorsTexture, &introtxtTexture, &cubeTexture}) {
     StandInIfMissing(*texture);

@@ -8,11 +8,10 @@
 #include <string>
 
 #include "app/fast_forward.h"
-#include "app/resize_scene.h"
+#include "app/show_startup.h"
 #include "platform/clock.h"
 #include "platform/offscreen_context.h"
 #include "platform/picture_size.h"
-#include "sequencer/startup_loading.h"
 #include "show_state/frame_clock.h"
 #include "show_state/scene_timeline.h"
 
@@ -26,9 +25,8 @@ int main() {
   }
   platform::UseFixedStepClock(60);
   startTick = platform::TickCount();
-  ResizeScene(platform::kPictureWidth, platform::kPictureHeight);
-  LoadStartupResources();
-  frameClock.Start();
+  PrepareShowContext(platform::kPictureWidth, platform::kPictureHeight);
+  BeginShowFrames();
 
   double slotSeconds[kSceneSlotCount] = {};
   long slotFrames[kSceneSlotCount] = {};
@@ -44,7 +42,7 @@ int main() {
   std::printf("Fast-forward at 60 fps, 800x600, frames without pixels\n");
   std::printf(" slot  frames  seconds  frames/s\n");
   long frames = 0;
-  for (int slot = 0; slot < kSceneSlotCount - 1; ++slot) {
+  for (int slot = 0; slot < kShowSceneCount; ++slot) {
     frames += slotFrames[slot];
     std::printf("%5d %7ld %8.2f %9.0f\n", slot, slotFrames[slot], slotSeconds[slot],
                 slotSeconds[slot] > 0 ? slotFrames[slot] / slotSeconds[slot] : 0.0);

@@ -14,10 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "app/resize_scene.h"
+#include "app/show_startup.h"
 #include "platform/offscreen_context.h"
 #include "platform/picture_size.h"
-#include "sequencer/startup_loading.h"
 
 namespace {
 
@@ -38,8 +37,7 @@ long ResidentKiB() {
 
 double LoadOnce() {
   const auto begin = Clock::now();
-  ResizeScene(platform::kPictureWidth, platform::kPictureHeight);
-  LoadStartupResources();
+  PrepareShowContext(platform::kPictureWidth, platform::kPictureHeight);
   glFinish();
   return MillisecondsSince(begin);
 }

@@ -16,8 +16,8 @@ if ! command -v perf >/dev/null; then
   echo "frame_share.sh: needs perf (apt-get install linux-perf)" >&2
   exit 1
 fi
-# Middles of the fifteen slots, in show seconds.
-middles=(7.1 21.1 35.0 48.6 62.1 75.8 89.3 102.8 116.3 129.8 143.4 156.8 170.1 183.6 197.5)
+# The middle of every slot, in show seconds, from the capture's slot schedule.
+mapfile -t middles < <(cd "$build" && ./tessaline-capture --slots | awk '!/^#/ { print $6 }')
 frequency=1999
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT

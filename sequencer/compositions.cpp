@@ -9,19 +9,15 @@ namespace {
 
 using Composition = void (*)();
 
-constexpr Composition kCompositions[] = {
-    DrawStartTitleScene, DrawIntroTitleScene, DrawTunnelScene,   DrawRoadScene,
-    DrawHouseScene,      DrawMarbleScene,     DrawLatticeScene,  DrawCubeScene,
-    DrawRippleScene,     DrawCloudScene,      DrawBlobScene,     DrawBlobSphereScene,
-    DrawChromeScene,     DrawSwirlScene,      DrawFountainScene,
-};
-constexpr int kCompositionCount = sizeof(kCompositions) / sizeof(kCompositions[0]);
+#define TESSALINE_SLOT_DRAW(draw, duration, name) draw,
+constexpr Composition kCompositions[kShowSceneCount] = {TESSALINE_SHOW_SLOTS(TESSALINE_SLOT_DRAW)};
+#undef TESSALINE_SLOT_DRAW
 
 }  // namespace
 
 void DrawSceneComposition(int slot) {
   // The timeline never asks for the slot that ends the show, nor beyond it.
-  assert(slot >= 0 && slot < kCompositionCount && "scene slot out of range");
-  if (slot < 0 || slot >= kCompositionCount) return;
+  assert(slot >= 0 && slot < kShowSceneCount && "scene slot out of range");
+  if (slot < 0 || slot >= kShowSceneCount) return;
   kCompositions[slot]();
 }

@@ -13,8 +13,7 @@ bool DrawTimelineFrame(float delta) {
   platform::PlayMusicStream();
   AddSceneTime(sceneTimeline, delta, UpdateTickPhase);
 
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glLoadIdentity();
+  ClearSceneFrame();
 
   AdvanceSceneSlot();
   if (ShowHasEnded(sceneTimeline)) {
@@ -23,4 +22,9 @@ bool DrawTimelineFrame(float delta) {
   }
   DrawSceneComposition(sceneTimeline.sceneSlot);
   return true;
+}
+
+void ClearSceneFrame() {
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glLoadIdentity();
 }

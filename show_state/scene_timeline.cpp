@@ -4,9 +4,7 @@
 SceneTimeline sceneTimeline;
 
 const float sceneDurations[kSceneSlotCount] = {
-    28.5f, 27.5f, 28.2f, 26.0f, 28.0f, 27.0f, 27.0f, 27.0f,
-    27.0f, 27.0f, 27.5f, 26.0f, 27.0f, 27.0f, 32.0f, 0.001f,
-};
+    TESSALINE_SHOW_SLOTS(TESSALINE_SLOT_DURATION) kEndOfShowDuration};
 
 void AddSceneTime(SceneTimeline& timeline, float delta, void (*between)()) {
   timeline.sceneTime = timeline.sceneTime + delta;

@@ -2,18 +2,20 @@
 // One scene-time unit is half a second of real time (the timeline adds twice
 // the frame delta each frame). Only DrawTimelineFrame writes these; every
 // effect that animates with the scene clock reads sceneTimeline.sceneTime.
+// The slots themselves, their count and durations, are in show_slots.h.
 #pragma once
 
-constexpr int kSceneSlotCount = 16;  // slots 0..14 are scenes, 15 ends the show
+#include "show_state/show_slots.h"
 
 struct SceneTimeline {
-  int sceneSlot = 0;      // 0..15
-  float sceneTime = 0.0f; // scene-time units since the slot began
+  int sceneSlot = 0;       // 0 .. kEndOfShowSlot
+  float sceneTime = 0.0f;  // scene-time units since the slot began
 };
 
 extern SceneTimeline sceneTimeline;
 
-// Duration of each slot in scene-time units; slot 15's value is never compared.
+// Duration of each slot in scene-time units, from the slot table; the end
+// slot's value is never compared.
 extern const float sceneDurations[kSceneSlotCount];
 
 // One frame's step of the scene clock: sceneTime += delta twice, as two float
@@ -28,5 +30,5 @@ bool AdvanceSceneSlot(SceneTimeline& timeline = sceneTimeline);
 
 // Whether the timeline has reached the slot that ends the show.
 inline bool ShowHasEnded(const SceneTimeline& timeline) {
-  return timeline.sceneSlot >= kSceneSlotCount - 1;
+  return timeline.sceneSlot >= kEndOfShowSlot;
 }

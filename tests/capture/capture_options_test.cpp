@@ -95,6 +95,9 @@ TEST(CaptureOptions, ModesAndDefaults) {
   EXPECT_EQ(o.mode, CaptureMode::ContactSheet);
   ASSERT_TRUE(Parse({"--bench"}, &o, &error)) << error;
   EXPECT_EQ(o.mode, CaptureMode::Bench);
+  ASSERT_TRUE(Parse({"--slots", "--fps", "25"}, &o, &error)) << error;
+  EXPECT_EQ(o.mode, CaptureMode::Slots);
+  EXPECT_EQ(o.fps.numerator, 25);
   ASSERT_TRUE(Parse({"-h"}, &o, &error));
   EXPECT_TRUE(o.help);
   EXPECT_NE(CaptureUsage().find("--supersample"), std::string::npos);
@@ -111,6 +114,7 @@ TEST(CaptureOptions, BadArgumentsSayWhatIsWrong) {
   } cases[] = {
       {{}, "--out"},
       {{"--out", "a.mp4", "--bench"}, "one at a time"},
+      {{"--slots", "--bench"}, "one at a time"},
       {{"--out"}, "needs a value"},
       {{"--out", ""}, "non-empty"},
       {{"--out", "a.avi"}, ".mp4"},

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# tessaline-capture --png, --contact-sheet and --bench: stills that repeat
-# byte for byte, the show's last frame as the limit for --at, the contact
-# sheet's layout and the frame-time table.
+# tessaline-capture --png, --slots, --contact-sheet and --bench: stills that
+# repeat byte for byte, the show's last frame as the limit for --at, the slot
+# schedule, the contact sheet's layout and the frame-time table.
 source "$(dirname "$0")/capture_common.bash"
 
 show="$scratch/show"
@@ -37,11 +37,23 @@ run 2 --png late --at "$after" --fps 2
 run 2 --png late --at 5 --to 4
 expect_in "$scratch/err" "after --to 4"
 
-# Contact sheet: fifteen labelled thumbnails, five to a row.
+# The slot schedule: one line per scene slot, back to back from frame 1, the
+# last slot ending on the show's last frame (the limit --at named above).
+run 0 --slots --fps 2
+slots="$(grep -vc '^#' "$scratch/out")"
+[ "$slots" -ge 1 ] || fail "--slots listed no slot"
+awk -v last="$last" '
+  /^#/ { next }
+  { if ($1 != n || $2 != (n ? end + 1 : 1) || $3 < $2 || NF < 7) bad = 1; end = $3; to = $5; n++ }
+  END { exit !(bad == 0 && to == last) }' "$scratch/out" ||
+  fail "--slots: slots not back to back up to the last frame: $(cat "$scratch/out")"
+
+# Contact sheet: a labelled thumbnail per slot, five to a row, under a title.
 run 0 --contact-sheet sheet.png --fps 4 --size 320x240
-[ "$(probe sheet.png v:0 width,height)" = "1672,880" ] ||
+rows=$(( (slots + 4) / 5 ))
+[ "$(probe sheet.png v:0 width,height)" = "1672,$(( 40 + rows * 280 ))" ] ||
   fail "contact sheet size $(probe sheet.png v:0 width,height)"
-expect_in "$scratch/err" "15 slots"
+expect_in "$scratch/err" "$slots slots"
 
 # Bench: one row per slot reached, the whole, start-up and peak memory.
 run 0 --bench --fps 10 --to 30 --size 160x120

@@ -3,18 +3,32 @@
 # in every scene slot (and at the first frame of a slot and the show's last
 # frames), the GL state, the program's globals byte for byte and the pixels
 # of the next frames must be the same both ways.
-# Arguments: the show_state_dump binary, the folder holding the show's data.
+# Arguments: the show_state_dump binary, the folder holding the show's data,
+# the tessaline-capture binary (for the slot schedule).
 set -euo pipefail
 dump="$1"
 data="$2"
+capture="$3"
 scratch="$(mktemp -d "${TMPDIR:-/tmp}/fast-forward.XXXXXX")"
 trap 'rm -rf "$scratch"' EXIT
 mkdir -p "$scratch/run/data"
 for f in data.dat tris2.md2; do ln -s "$data/$f" "$scratch/run/data/$f"; done
 
-# Mid-slot stops for all fifteen slots at 60 fps, the first frame of slot 1,
-# and the show's last frames.
-stops=${STOPS:-400,856,1250,2100,2900,3700,4550,5350,6150,6950,7800,8600,9400,10200,11000,11900,12380}
+# Mid-slot stops for every slot at 60 fps, the first frame of slot 1, and the
+# show's last frames (15 before its end), from the capture's slot schedule.
+if [ -z "${STOPS:-}" ]; then
+  STOPS="$("$capture" --slots --fps 60 | awk '
+    /^#/ { next }
+    { middle[$1] = int(($2 + $3) / 2); if ($1 == 1) second = $2; last = $3 }
+    END {
+      for (s = 0; s in middle; s++) {
+        out = out (s ? "," : "") middle[s]
+        if (s == 0) out = out "," second
+      }
+      print out "," last - 15
+    }')"
+fi
+stops="$STOPS"
 # The same addresses in both runs, so that pointers kept in globals compare.
 norandom=()
 if setarch "$(uname -m)" -R true 2>/dev/null; then norandom=(setarch "$(uname -m)" -R); fi

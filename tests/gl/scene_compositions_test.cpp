@@ -76,7 +76,7 @@ TEST(SceneCompositions, EveryCompositionDrawsWithoutAnyData) {
   // default texture and the models draw nothing, but every slot still plays.
   scenetest::ScratchShowDirectory dir("no_data_scenes", /*withArchive=*/false, /*withModel=*/false);
   scenetest::FreshContextWithResources();
-  for (int slot = 0; slot < 15; ++slot) {
+  for (int slot = 0; slot < kShowSceneCount; ++slot) {
     for (float t : {0.0f, 1.5f, 14.0f, 27.0f}) {
       SCOPED_TRACE(testing::Message() << "slot " << slot << " t " << t);
       DrawCompositionAt(slot, t);

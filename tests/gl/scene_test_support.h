@@ -11,11 +11,13 @@
 #include <filesystem>
 #include <string>
 
-#include "app/resize_scene.h"
+#include "app/show_startup.h"
 #include "platform/offscreen_context.h"
+#include "platform/picture_size.h"
 #include "platform/random.h"
 #include "sequencer/compositions.h"
 #include "sequencer/startup_loading.h"
+#include "sequencer/timeline_frame.h"
 #include "show_state/scene_timeline.h"
 
 namespace scenetest {
@@ -73,8 +75,7 @@ inline void FreshContextWithResources() {
   unsetenv("DISPLAY");
   unsetenv("WAYLAND_DISPLAY");
   ASSERT_TRUE(platform::RecreateOffscreenContext());
-  ResizeScene(800, 600);
-  ASSERT_TRUE(LoadStartupResources());
+  PrepareShowContext(platform::kPictureWidth, platform::kPictureHeight);
 }
 
 // One frame of a slot at a chosen time, as the timeline draws it (clear,
@@ -82,8 +83,7 @@ inline void FreshContextWithResources() {
 inline void DrawCompositionAt(int slot, float t) {
   sceneTimeline.sceneSlot = slot;
   sceneTimeline.sceneTime = t;
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glLoadIdentity();
+  ClearSceneFrame();
   DrawSceneComposition(slot);
 }
 

@@ -1,5 +1,5 @@
 // DrawTimelineFrame on real GL: the two float additions, the frame in which
-// a slot begins, one slot per frame, and the end at slot 15 (mesh lists
+// a slot begins, one slot per frame, and the end slot (mesh lists
 // deleted, the end reported, the frame never drawn further).
 #include <gtest/gtest.h>
 
@@ -79,12 +79,13 @@ TEST_F(TimelineFrame, SlotFifteenEndsTheShow) {
   glTranslatef(3.0f, 0.0f, 0.0f);
   glClearColor(0.0f, 0.0f, 1.0f, 1.0f);
 
-  sceneTimeline.sceneSlot = 14;
-  sceneTimeline.sceneTime = 31.5f;
-  EXPECT_TRUE(DrawTimelineFrame(0.25f));  // 32.0 exactly: equal, stays in slot 14
-  EXPECT_EQ(sceneTimeline.sceneSlot, 14);
+  const int lastScene = kEndOfShowSlot - 1;
+  sceneTimeline.sceneSlot = lastScene;
+  sceneTimeline.sceneTime = sceneDurations[lastScene] - 0.5f;
+  EXPECT_TRUE(DrawTimelineFrame(0.25f));  // the duration exactly: equal, stays in the slot
+  EXPECT_EQ(sceneTimeline.sceneSlot, lastScene);
   EXPECT_FALSE(DrawTimelineFrame(0.25f));
-  EXPECT_EQ(sceneTimeline.sceneSlot, 15);
+  EXPECT_EQ(sceneTimeline.sceneSlot, kEndOfShowSlot);
   // The last frame was cleared with an identity modelview, and nothing more.
   EXPECT_TRUE(gltest::IsIdentity(gltest::GetMatrix(GL_MODELVIEW_MATRIX)));
   EXPECT_EQ(gltest::PixelAt(400, 300)[2], 255);

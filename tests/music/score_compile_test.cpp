@@ -7,10 +7,9 @@
 #include <stdexcept>
 
 #include "score.h"
+#include "show_state/show_slots.h"
 
 // Cut times of the show's scenes, and its end, in seconds.
-static const double kSceneStarts[] = {0, 14.25, 28, 42.1, 55.1, 69.1, 82.6, 96.1, 109.6, 123.1, 136.6, 150.35, 163.35, 176.85, 190.35};
-static const double kShowEnd = 206.35;
 
 TEST(ScoreCompile, NoteNames)
 {
@@ -124,25 +123,27 @@ TEST(ScoreCompile, ErrorsNameTheCulprit)
     }
 }
 
-// The soundtrack's sections begin at the cuts, each with a cymbal, boom or bell, and
-// its events all end before the show does.
+// The soundtrack's sections begin at the cuts of the show's slot table (to a
+// millisecond: the score writes its times in decimals, the table sums floats),
+// each with a cymbal, boom or bell, and its events all end before the show does.
 TEST(ScoreCompile, SoundtrackFollowsTheShow)
 {
     const Score& score = SoulScore();
-    ASSERT_EQ(score.sections.size(), std::size(kSceneStarts));
-    EXPECT_DOUBLE_EQ(score.endSeconds, kShowEnd);
+    ASSERT_EQ(score.sections.size(), static_cast<size_t>(kShowSceneCount));
+    EXPECT_NEAR(score.endSeconds, SlotStartSeconds(kEndOfShowSlot), 1e-3);
     CompiledScore compiled = CompileScore(score);
     for (size_t i = 0; i < score.sections.size(); ++i) {
-        EXPECT_DOUBLE_EQ(score.sections[i].startSeconds, kSceneStarts[i]) << score.sections[i].name;
+        const double start = score.sections[i].startSeconds;
+        EXPECT_NEAR(start, SlotStartSeconds(static_cast<int>(i)), 1e-3) << score.sections[i].name;
         int hits = 0;
         for (size_t t = 0; t < compiled.tracks.size(); ++t) {
             VoiceKind kind = score.instruments[t].kind;
             if (kind != VoiceKind::Crash && kind != VoiceKind::Impact && kind != VoiceKind::Bell) continue;
             for (const NoteEvent& note : compiled.tracks[t])
-                if (std::abs(note.start - kSceneStarts[i]) < 1e-9 && note.velocity >= 0.4f) hits++;
+                if (std::abs(note.start - start) < 1e-9 && note.velocity >= 0.4f) hits++;
         }
         EXPECT_GE(hits, 1) << "no hit at the start of " << score.sections[i].name;
     }
     for (const auto& track : compiled.tracks)
-        for (const NoteEvent& note : track) EXPECT_LE(note.start + note.duration, kShowEnd + 1e-9);
+        for (const NoteEvent& note : track) EXPECT_LE(note.start + note.duration, score.endSeconds + 1e-9);
 }

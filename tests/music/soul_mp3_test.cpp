@@ -10,13 +10,22 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "loudness.h"
 #include "mp3_codec.h"
 #include "music_analysis.h"
+#include "show_state/show_slots.h"
 
-static const double kCuts[] = {14.25, 28, 42.1, 55.1, 69.1, 82.6, 96.1, 109.6, 123.1, 136.6, 150.35, 163.35, 176.85, 190.35};
-static const double kShowEnd = 206.35;
+// The cuts between the show's scenes, from its slot table.
+static std::vector<double> SceneCuts()
+{
+    std::vector<double> cuts;
+    for (int slot = 1; slot < kShowSceneCount; ++slot) cuts.push_back(SlotStartSeconds(slot));
+    return cuts;
+}
+static const std::vector<double> kCuts = SceneCuts();
+static const double kShowEnd = SlotStartSeconds(kEndOfShowSlot);
 static const std::string kMp3Path = std::string(TESSALINE_DATA_DIR) + "/soul.mp3";
 
 static std::vector<unsigned char> ReadBytes(const std::string& path)

@@ -1,5 +1,5 @@
 // The slot advance rule of the scene timeline: strictly past the duration,
-// one slot per frame at most, scene time back to 0, never past slot 15.
+// one slot per frame at most, scene time back to 0, never past the end slot.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -60,22 +60,23 @@ TEST(SceneTimelineAdvance, OneSlotPerFrameHoweverFarPast) {
   EXPECT_EQ(sceneTimeline.sceneSlot, 1);
 }
 
-TEST(SceneTimelineAdvance, SlotFifteenIsTheEnd) {
-  SetTimeline(14, 33.0f);
+TEST(SceneTimelineAdvance, TheSlotAfterTheLastSceneIsTheEnd) {
+  SetTimeline(kEndOfShowSlot - 1, sceneDurations[kEndOfShowSlot - 1] + 1.0f);
   EXPECT_TRUE(AdvanceSceneSlot());
-  EXPECT_EQ(sceneTimeline.sceneSlot, 15);
-  // Slot 15's duration is never compared and nothing lies beyond it.
+  EXPECT_EQ(sceneTimeline.sceneSlot, kEndOfShowSlot);
+  EXPECT_TRUE(ShowHasEnded(sceneTimeline));
+  // The end slot's duration is never compared and nothing lies beyond it.
   sceneTimeline.sceneTime = 1.0f;
   EXPECT_FALSE(AdvanceSceneSlot());
-  EXPECT_EQ(sceneTimeline.sceneSlot, 15);
+  EXPECT_EQ(sceneTimeline.sceneSlot, kEndOfShowSlot);
 }
 
 TEST(SceneTimelineAdvance, DurationsAddUpToTheShow) {
   double units = 0.0;
-  for (int slot = 0; slot < kSceneSlotCount - 1; ++slot) {
+  for (int slot = 0; slot < kShowSceneCount; ++slot) {
     EXPECT_GT(sceneDurations[slot], 25.0f) << slot;
     units += sceneDurations[slot];
   }
   EXPECT_NEAR(units / 2.0, 206.35, 1e-4);  // one unit is half a second
-  EXPECT_EQ(sceneDurations[15], 0.001f);
+  EXPECT_EQ(sceneDurations[kEndOfShowSlot], 0.001f);
 }

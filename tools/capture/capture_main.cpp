@@ -44,6 +44,10 @@ int main(int argc, char** argv) {
     std::printf("tessaline-capture %s\n", TESSALINE_VERSION);
     return 0;
   }
+  // The schedule needs neither data nor GL: it is the slot table's arithmetic.
+  if (options.mode == CaptureMode::Slots) {
+    return PrintSlotSchedule(options, PredictShowSchedule(options.fps));
+  }
   // The data folder is chosen once, here; everything after reads from it.
   if (!LocateDataFolder()) {
     return CaptureError(kExitFailure, "no data/ folder: looked for " + DataPlacesSearched("") +
@@ -112,6 +116,7 @@ int main(int argc, char** argv) {
     case CaptureMode::ContactSheet: return RunContactSheetCapture(options, schedule);
     case CaptureMode::Bench: return RunBenchCapture(options, schedule);
     case CaptureMode::Join: return RunJoinCapture(options, schedule);
+    case CaptureMode::Slots: return PrintSlotSchedule(options, schedule);
   }
   return kExitFailure;
 }

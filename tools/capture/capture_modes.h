@@ -1,4 +1,4 @@
-// The four things tessaline-capture makes, each run to its end with its own
+// The things tessaline-capture makes, each run to its end with its own
 // messages; they return the process exit code. Shared here: the exit codes,
 // the interrupt flag and the frame range every mode works within.
 #pragma once
@@ -52,3 +52,4 @@ int RunStillsCapture(const CaptureOptions& options, const ShowSchedule& schedule
 int RunContactSheetCapture(const CaptureOptions& options, const ShowSchedule& schedule);
 int RunBenchCapture(const CaptureOptions& options, const ShowSchedule& schedule);
 int RunJoinCapture(const CaptureOptions& options, const ShowSchedule& schedule);
+int PrintSlotSchedule(const CaptureOptions& options, const ShowSchedule& schedule);

@@ -76,6 +76,7 @@ std::string CaptureUsage() {
        tessaline-capture --png DIR --at T1,T2,... [OPTIONS]
        tessaline-capture --contact-sheet FILE.png [OPTIONS]
        tessaline-capture --bench [OPTIONS]
+       tessaline-capture --slots [--fps RATE]
        tessaline-capture --join PART... --out FILE
 
 Renders the Tessaline show offline with the demo's own scene code, on a
@@ -101,6 +102,10 @@ What to make (exactly one):
   --bench               no file: prints the frame time per scene slot (median
                         and slowest tenth in milliseconds, with frames per
                         second), the start-up time and the peak memory
+  --slots               no file, nothing drawn: prints one line per scene slot,
+                        "SLOT FIRST LAST START END MIDDLE NAME": its first and
+                        last frame at --fps, the show times in seconds of its
+                        first, last and middle frame, and its name
   --join PART... --out FILE
                         joins the parts of a --segment capture (given in any
                         order) into one video without re-encoding the picture,
@@ -224,6 +229,9 @@ bool ParseCaptureOptions(int argc, const char* const* argv, CaptureOptions* opti
     } else if (arg == "--bench") {
       ++modes;
       parsed.mode = CaptureMode::Bench;
+    } else if (arg == "--slots") {
+      ++modes;
+      parsed.mode = CaptureMode::Slots;
     } else if (arg == "--at") {
       if (!ParseTimes(value, &parsed.stillTimes, error)) return false;
       haveTimes = true;
@@ -270,11 +278,11 @@ bool ParseCaptureOptions(int argc, const char* const* argv, CaptureOptions* opti
     return true;
   }
   if (modes == 0) {
-    *error = "say what to make: --out, --png, --contact-sheet or --bench";
+    *error = "say what to make: --out, --png, --contact-sheet, --bench or --slots";
     return false;
   }
   if (modes > 1) {
-    *error = "--out, --png, --contact-sheet and --bench go one at a time";
+    *error = "--out, --png, --contact-sheet, --bench and --slots go one at a time";
     return false;
   }
   if (parsed.mode == CaptureMode::Stills && !haveTimes) {

@@ -1,5 +1,5 @@
 // The command line of tessaline-capture: what to produce (a video, stills, a
-// contact sheet or frame-time figures) and how (frame rate, size,
+// contact sheet, frame-time figures or the slot schedule) and how (frame rate, size,
 // supersampling, an early end). Parsing only; nothing is checked on disk.
 #pragma once
 #include <string>
@@ -8,7 +8,7 @@
 #include "platform/picture_size.h"
 #include "tools/capture/show_time.h"
 
-enum class CaptureMode { Video, Stills, ContactSheet, Bench, Join };
+enum class CaptureMode { Video, Stills, ContactSheet, Bench, Join, Slots };
 
 struct CaptureOptions {
   CaptureMode mode = CaptureMode::Video;

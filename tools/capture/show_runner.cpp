@@ -4,15 +4,11 @@
 #include <GL/gl.h>
 
 #include "app/fast_forward.h"
-#include "app/resize_scene.h"
 #include "app/show_frame.h"
+#include "app/show_startup.h"
 #include "platform/clock.h"
 #include "platform/offscreen_context.h"
-#include "platform/picture_size.h"
-#include "resources/resource_report.h"
-#include "sequencer/startup_loading.h"
 #include "show_state/frame_clock.h"
-#include "show_state/render_scale.h"
 #include "show_state/scene_timeline.h"
 
 namespace {
@@ -36,13 +32,8 @@ bool StartShowInCurrentContext(const FrameRate& fps, int renderWidth, int render
     platform::DestroyOffscreenContext();
     return false;
   }
-  // Line widths and other pixel-sized things follow the render size; the
-  // orthographic overlay keeps its 800 x 600 units by itself.
-  renderPixelScale = static_cast<float>(renderWidth) / platform::kPictureWidth;
-  ResizeScene(renderWidth, renderHeight);
-  ClearResourceProblems();
-  LoadStartupResources();  // like the demo, a missing resource is reported and skipped
-  frameClock.Start();
+  PrepareShowContext(renderWidth, renderHeight);
+  BeginShowFrames();
   showEnded = false;
   return true;
 }

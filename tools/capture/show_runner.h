@@ -1,8 +1,7 @@
 // Drives the show offscreen, one frame at a time on the fixed-step clock,
-// exactly as the demo's window creation and main loop do: context at the
-// render size, ResizeScene, start-up loading, frame clock start, then the
-// shared frame sequence. The show's own end (slot 15) is reported to the
-// caller, which closes its files.
+// with the demo's start-up (app/show_startup.h) in a context at the render
+// size, then the shared frame sequence. The show's own end (the end slot) is
+// reported to the caller, which closes its files.
 #pragma once
 #include <cstdint>
 #include <string>

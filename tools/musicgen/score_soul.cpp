@@ -1,5 +1,6 @@
-// The soundtrack, as data: instruments, patterns and the fifteen sections,
-// each pinned to the start of a scene of the show. A calm opening over the
+// The soundtrack, as data: instruments, patterns and one section per scene,
+// each pinned to the start of its slot in show_state/show_slots.h (a test
+// checks that they agree). A calm opening over the
 // titles, grooves that build through the middle, a breakdown and build-up,
 // a climax with a key change in the last third, and a quiet close that fades
 // out with the end scroller. Edit freely: nothing here touches the synthesis.
