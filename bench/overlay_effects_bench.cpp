@@ -82,8 +82,8 @@ void MarchCubeEachCell(float x, float y, float z, float scale) { MarchCube(x, y,
 void DrawCloudsLeafByLeaf(float z) {
   glPushMatrix();
   glTranslatef(0.0f, 0.0f, z);
-  glRotatef(cloudAngle, 0.0f, 1.0f, 0.0f);
-  cloudAngle += 1.0f;
+  glRotatef(CloudAngle(), 0.0f, 1.0f, 0.0f);
+  SetCloudAngle(CloudAngle() + 1.0f);
   for (const CloudNode* node = cloudList; node; node = node->next) {
     glPushMatrix();
     glTranslatef(node->position[0], node->position[1], node->position[2]);
@@ -216,7 +216,7 @@ int main(int argc, char** argv) {
   ImageOr(coolscrollTexture, "coolscroll.tga", 5);
   ImageOr(cloudTexture, "clouds.tga", 6);
   ImageOr(dotTexture, "dot.tga", 7);
-  cloudList = BuildCloudTetrahedra(cloudDepth);
+  cloudList = BuildCloudTetrahedra(kCloudDepth);
 
   const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
   std::printf("%-38s %8s %9s %9s %9s %9s %7s\n", "effect (800 x 600, alone)", "fps", "ms/frame",
