@@ -77,13 +77,15 @@ void SetSceneState() {
 }
 
 // Per-cell polygoniser: MarchGrid calls it for every cell, as defined.
-void MarchCubeEachCell(float x, float y, float z, float scale) { MarchCube(x, y, z, scale); }
+void MarchCubeEachCell(const IsoSettings& settings, float x, float y, float z, float scale) {
+  MarchCube(settings, x, y, z, scale);
+}
 
 void DrawCloudsLeafByLeaf(float z) {
   glPushMatrix();
   glTranslatef(0.0f, 0.0f, z);
-  glRotatef(cloudAngle, 0.0f, 1.0f, 0.0f);
-  cloudAngle += 1.0f;
+  glRotatef(CloudAngle(), 0.0f, 1.0f, 0.0f);
+  SetCloudAngle(CloudAngle() + 1.0f);
   for (const CloudNode* node = cloudList; node; node = node->next) {
     glPushMatrix();
     glTranslatef(node->position[0], node->position[1], node->position[2]);
@@ -144,24 +146,25 @@ struct Effect {
   void (*draw)();
 };
 
+// The isosurface's settings for the run being measured, as the scenes pass them.
+IsoSettings isoRun;
+
 void NoPrepare() {}
 void IsoBlobs() {
-  isoSettings.sampleField = SampleBlobs;
-  isoSettings.threshold = 30.0f;
-  isoSettings.marchCube = MarchCube;
+  isoRun = {.threshold = 30.0f, .sampleField = SampleBlobs, .marchCube = MarchCube};
   glEnable(GL_LIGHTING);
 }
 void IsoBlobsEachCell() {
   IsoBlobs();
-  isoSettings.marchCube = MarchCubeEachCell;
+  isoRun.marchCube = MarchCubeEachCell;
 }
 void IsoRipple() {
   IsoBlobs();
-  isoSettings.sampleField = SampleRipple;
+  isoRun.sampleField = SampleRipple;
 }
 void IsoRippleEachCell() {
   IsoRipple();
-  isoSettings.marchCube = MarchCubeEachCell;
+  isoRun.marchCube = MarchCubeEachCell;
 }
 // The fountain some way into its scene, dots spread out and fading.
 void FountainStart() {
@@ -187,10 +190,10 @@ const Effect kEffects[] = {
     {"end scroll", NoPrepare, [] { glPushMatrix(); DrawEndScroll(); glPopMatrix(); }},
     {"cool scroll", NoPrepare, [] { glPushMatrix(); DrawCoolScroll(); glPopMatrix(); }},
     {"textured sphere", NoPrepare, [] { DrawTexturedSphere(imageA); }},
-    {"isosurface blobs, cell by cell", IsoBlobsEachCell, [] { DrawIsosurface(imageA); }},
-    {"isosurface blobs", IsoBlobs, [] { DrawIsosurface(imageA); }},
-    {"isosurface ripple, cell by cell", IsoRippleEachCell, [] { DrawIsosurface(imageA); }},
-    {"isosurface ripple", IsoRipple, [] { DrawIsosurface(imageA); }},
+    {"isosurface blobs, cell by cell", IsoBlobsEachCell, [] { DrawIsosurface(isoRun, imageA); }},
+    {"isosurface blobs", IsoBlobs, [] { DrawIsosurface(isoRun, imageA); }},
+    {"isosurface ripple, cell by cell", IsoRippleEachCell, [] { DrawIsosurface(isoRun, imageA); }},
+    {"isosurface ripple", IsoRipple, [] { DrawIsosurface(isoRun, imageA); }},
     {"clouds, leaf by leaf", NoPrepare, [] { DrawCloudsLeafByLeaf(-25.0f); }},
     {"clouds", NoPrepare, [] { DrawClouds(-25.0f); }},
     {"dot fountain, dot by dot (no update)", FountainStart, [] { DrawDotsOneByOne(); }},
@@ -216,7 +219,7 @@ int main(int argc, char** argv) {
   ImageOr(coolscrollTexture, "coolscroll.tga", 5);
   ImageOr(cloudTexture, "clouds.tga", 6);
   ImageOr(dotTexture, "dot.tga", 7);
-  cloudList = BuildCloudTetrahedra(cloudDepth);
+  cloudList = BuildCloudTetrahedra(kCloudDepth);
 
   const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
   std::printf("%-38s %8s %9s %9s %9s %9s %7s\n", "effect (800 x 600, alone)", "fps", "ms/frame",

@@ -3,7 +3,7 @@
 // block 20 units ahead turning one degree further about x, y and z per call.
 // The cube centres stand at -12..8 in steps of 5, so the block turns about a
 // point off its middle. No normals are sent.
-// Reads sceneTime; writes latticeAngle (+1 per call, never reset).
+// Reads sceneTime; writes its own block angle (+1 per call, never reset).
 // Leaves: blending on with (GL_SRC_ALPHA, GL_ONE), both polygon faces filled,
 // bgTexture bound, the modelview restored; depth testing as the caller set it.
 #include "effects/cube_lattice.h"
@@ -14,7 +14,13 @@
 #include "show_state/scene_textures.h"
 #include "show_state/scene_timeline.h"
 
-float latticeAngle = 0.0f;
+namespace {
+
+// What the lattice keeps between frames.
+struct LatticeState {
+  float angle = 0.0f;  // degrees about x, y and z; +1 before each frame is drawn
+};
+LatticeState lattice;
 
 struct LatticeCorner {
   float s, t, x, y, z;
@@ -22,7 +28,7 @@ struct LatticeCorner {
 
 // Faces y+, z+, x+, x-, y-, z-. The face x = +1 repeats (0, 1) at its first
 // and fourth corners: the image is deliberately not mapped square there.
-static const LatticeCorner latticeFaces[6][4] = {
+const LatticeCorner latticeFaces[6][4] = {
     {{1, 0, 1, 1, 1}, {1, 1, 1, 1, -1}, {0, 1, -1, 1, -1}, {0, 0, -1, 1, 1}},
     {{1, 1, 1, 1, 1}, {0, 1, -1, 1, 1}, {0, 0, -1, -1, 1}, {1, 0, 1, -1, 1}},
     {{0, 1, 1, 1, 1}, {0, 0, 1, -1, 1}, {1, 0, 1, -1, -1}, {0, 1, 1, 1, -1}},
@@ -31,7 +37,7 @@ static const LatticeCorner latticeFaces[6][4] = {
     {{0, 0, 1, -1, -1}, {1, 0, -1, -1, -1}, {1, 1, -1, 1, -1}, {0, 1, 1, 1, -1}},
 };
 
-static void DrawLatticeCube() {
+void DrawLatticeCube() {
   for (const auto& face : latticeFaces) {
     glBindTexture(GL_TEXTURE_2D, bgTexture.textureName);
     glBegin(GL_QUADS);
@@ -43,15 +49,21 @@ static void DrawLatticeCube() {
   }
 }
 
+}  // namespace
+
+float LatticeAngle() { return lattice.angle; }
+
+void SetLatticeAngle(float degrees) { lattice.angle = degrees; }
+
 void DrawCubeLattice() {
   const float t = sceneTimeline.sceneTime;
   glPushMatrix();
   glLoadIdentity();
   glTranslatef(0.0f, 0.0f, -20.0f);
-  latticeAngle += 1.0f;
-  glRotatef(latticeAngle, 1.0f, 0.0f, 0.0f);
-  glRotatef(latticeAngle, 0.0f, 1.0f, 0.0f);
-  glRotatef(latticeAngle, 0.0f, 0.0f, 1.0f);
+  lattice.angle += 1.0f;
+  glRotatef(lattice.angle, 1.0f, 0.0f, 0.0f);
+  glRotatef(lattice.angle, 0.0f, 1.0f, 0.0f);
+  glRotatef(lattice.angle, 0.0f, 0.0f, 1.0f);
   for (int i = 0; i < 5; ++i) {
     for (int j = 0; j < 5; ++j) {
       for (int k = 0; k < 5; ++k) {

@@ -28,11 +28,15 @@
 #include "show_state/scene_textures.h"
 #include "show_state/scene_timeline.h"
 
-static void PlaceChromeMesh(float t) {
+namespace {
+
+void PlaceChromeMesh(float t) {
   glTranslatef(-0.4f, -0.2f, -1.8f);
   glRotatef(4.0f * t, 0.0f, 1.0f, 0.0f);
   glRotatef(-90.0f, 1.0f, 0.0f, 0.0f);
 }
+
+}  // namespace
 
 // Both passes cull back faces. The tubes are closed round their length and
 // their open ends lie in horizontal planes above and below the eye, facing

@@ -18,16 +18,18 @@
 #include "platform/random.h"
 #include "show_state/render_scale.h"
 
-static const int kLinePairs = 20;
-static const int kVisibleLines = 2;
+namespace {
+
+constexpr int kLinePairs = 20;
+constexpr int kVisibleLines = 2;
 
 // glLineWidth rejects 0 with an error and keeps the width in force; not
 // issuing it keeps the same width without raising the error.
-static void SetRandomLineWidth(int width) {
+void SetRandomLineWidth(int width) {
   if (width > 0) glLineWidth(static_cast<float>(width) * renderPixelScale);
 }
 
-static void DrawScratch(int lineNumber) {
+void DrawScratch(int lineNumber) {
   glScalef(1.0f, 10.0f, 1.0f);
   if (lineNumber > kVisibleLines) return;
   glBegin(GL_LINES);
@@ -35,6 +37,8 @@ static void DrawScratch(int lineNumber) {
   glVertex2f(101.0f, 200.0f);
   glEnd();
 }
+
+}  // namespace
 
 void DrawScratchLines() {
   int lineNumber = 0;

@@ -13,16 +13,25 @@
 
 ShardRect shardRects[kShardCount];
 
-static const float kFieldHalf = 50.0f;
+namespace {
+
+constexpr float kFieldHalf = 50.0f;
 
 // n / 10 + 0.001 or n / -10 + 0.001, computed as a real and stored as float.
-static float RandomSpeed(bool negative) {
+float RandomSpeed(bool negative) {
   const int n = platform::Rand() % 10;
   return static_cast<float>(n / (negative ? -10.0 : 10.0) + 0.001);
 }
 
 // A whole number 0..49: rand() mod 100 halved with an integer shift.
-static float RandomHalf() { return static_cast<float>((platform::Rand() % 100) >> 1); }
+float RandomHalf() { return static_cast<float>((platform::Rand() % 100) >> 1); }
+
+void ShardVertex(float x, float y) {
+  glTexCoord2f((x + kFieldHalf) / 100.0f, (y + kFieldHalf) / 100.0f);
+  glVertex3f(x, y, 0.0f);
+}
+
+}  // namespace
 
 void InitShardField() {
   for (ShardRect& piece : shardRects) {
@@ -45,11 +54,6 @@ void InitShardField() {
     piece.right = RandomHalf() + piece.left;
     piece.top = RandomHalf() + piece.bottom;
   }
-}
-
-static void ShardVertex(float x, float y) {
-  glTexCoord2f((x + kFieldHalf) / 100.0f, (y + kFieldHalf) / 100.0f);
-  glVertex3f(x, y, 0.0f);
 }
 
 void DrawShardField() {

@@ -18,9 +18,11 @@
 
 TgaTexture cubeTexture;
 
+namespace {
+
 // Ring k runs between half-sizes 1 - 0.2k and 0.8 - 0.2k as a 10-point strip;
 // the values are the written constants, not computed.
-static const float ringTable[4][10][2] = {
+const float ringTable[4][10][2] = {
     {{-1.0f, 1.0f}, {-0.8f, 0.8f}, {-1.0f, -1.0f}, {-0.8f, -0.8f}, {1.0f, -1.0f},
      {0.8f, -0.8f}, {1.0f, 1.0f}, {0.8f, 0.8f}, {-1.0f, 1.0f}, {-0.8f, 0.8f}},
     {{-0.8f, 0.8f}, {-0.6f, 0.6f}, {-0.8f, -0.8f}, {-0.6f, -0.6f}, {0.8f, -0.8f},
@@ -30,26 +32,22 @@ static const float ringTable[4][10][2] = {
     {{-0.4f, 0.4f}, {-0.2f, 0.2f}, {-0.4f, -0.4f}, {-0.2f, -0.2f}, {0.4f, -0.4f},
      {0.2f, -0.2f}, {0.4f, 0.4f}, {0.2f, 0.2f}, {-0.4f, 0.4f}, {-0.2f, 0.2f}},
 };
-static const float centreSquare[4][2] = {
+const float centreSquare[4][2] = {
     {0.2f, 0.2f}, {0.2f, -0.2f}, {-0.2f, -0.2f}, {-0.2f, 0.2f}};
 
-void LoadCubeTexture() {
-  LoadDataTexture(cubeTexture, "marmor.tga");
-}
-
 // Table point (a, b) on the plane at offset c of each face orientation.
-static void VertexXY(const float p[2], float c) { glVertex3f(p[0], p[1], c); }
-static void VertexYZ(const float p[2], float c) { glVertex3f(c, p[0], p[1]); }
-static void VertexXZ(const float p[2], float c) { glVertex3f(p[0], c, p[1]); }
+void VertexXY(const float p[2], float c) { glVertex3f(p[0], p[1], c); }
+void VertexYZ(const float p[2], float c) { glVertex3f(c, p[0], p[1]); }
+void VertexXZ(const float p[2], float c) { glVertex3f(p[0], c, p[1]); }
 
-static void RingStrip(int ring, float offset, void (*vertex)(const float*, float)) {
+void RingStrip(int ring, float offset, void (*vertex)(const float*, float)) {
   assert(ring >= 0 && ring < 4 && "ring index outside the ring table");
   glBegin(GL_TRIANGLE_STRIP);
   for (const auto& point : ringTable[ring]) vertex(point, offset);
   glEnd();
 }
 
-static void CentreQuad(float offset, void (*vertex)(const float*, float)) {
+void CentreQuad(float offset, void (*vertex)(const float*, float)) {
   glBegin(GL_QUADS);
   for (const auto& point : centreSquare) vertex(point, offset);
   glEnd();
@@ -64,11 +62,17 @@ void DrawCentreQuadXZ(float offset) { CentreQuad(offset, VertexXZ); }
 
 // One face: rings 0..3 and the centre square at their offsets, which run from
 // the face's own plane (side -1 or +1) towards and past the cube's centre.
-static void DrawFace(float side, const float steps[5], void (*ring)(int, float),
-                     void (*centre)(float)) {
+void DrawFace(float side, const float steps[5], void (*ring)(int, float),
+              void (*centre)(float)) {
   glBindTexture(GL_TEXTURE_2D, cubeTexture.textureName);
   for (int k = 0; k < 4; ++k) ring(k, side < 0 ? steps[k] - 1.0f : 1.0f - steps[k]);
   centre(side < 0 ? steps[4] - 1.0f : 1.0f - steps[4]);
+}
+
+}  // namespace
+
+void LoadCubeTexture() {
+  LoadDataTexture(cubeTexture, "marmor.tga");
 }
 
 void TelescopeSteps(float sway, float steps[5]) {

@@ -11,9 +11,3 @@ void LoadCubeTexture();
 // each rounded to single precision as the cube draws them.
 void TelescopeSteps(float swayAngle, float steps[5]);
 void DrawTelescopeCube();
-void DrawRingStripXY(int ring, float offset);
-void DrawRingStripYZ(int ring, float offset);
-void DrawRingStripXZ(int ring, float offset);
-void DrawCentreQuadXY(float offset);
-void DrawCentreQuadYZ(float offset);
-void DrawCentreQuadXZ(float offset);

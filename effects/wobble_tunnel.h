@@ -2,10 +2,13 @@
 #pragma once
 #include <GL/gl.h>
 
-// The tube's grid, [i around][j along], recomputed in full by every call;
-// ring i = 32 lies on ring 0, closing the tube.
-constexpr int kTunnelPoints = 33;
-extern float tunnelTex[kTunnelPoints][kTunnelPoints][2];    // (s, t)
-extern float tunnelVerts[kTunnelPoints][kTunnelPoints][3];  // (x, y, z)
-
 void DrawWobbleTunnel(GLuint texture);
+
+// Point (i around, j along) of the tube's grid as the last call drew it; every
+// call recomputes the whole grid. Ring i = 32 lies on ring 0, closing the tube.
+constexpr int kTunnelPoints = 33;
+struct TunnelPoint {
+  float s, t;     // texture coordinates
+  float x, y, z;  // before the call's translation to z = -4.2
+};
+TunnelPoint TunnelPointAt(int i, int j);

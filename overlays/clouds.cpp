@@ -3,7 +3,7 @@
 // drawn each frame sphere-mapped with the clouds texture, blended additively so
 // overlapping pieces brighten each other. Turns one degree per drawn frame.
 //
-// Reads: cloudAngle (its own, advanced per call), cloudList, cloudTexture.
+// Reads: its own angle (advanced per call), cloudList, cloudTexture.
 // Leaves: blending off, blend (SRC_ALPHA, ONE), polygon mode FILL both faces,
 // texture generation for s and t off with sphere-map mode set, the clouds
 // texture bound, current colour white, current texture coordinate (0, 0), the
@@ -17,13 +17,19 @@
 #include <vector>
 
 CloudNode* cloudList = nullptr;
-int cloudDepth = 6;
-float cloudAngle = 0.0f;
 TgaTexture cloudTexture;
 
 namespace {
 
 constexpr float kRootSize = 10.0f;
+
+// What the cloud keeps between frames besides its list and texture.
+struct CloudState {
+  float angle = 0.0f;  // degrees about y; +1 per drawn frame, never wrapped
+  // The leaves' corners with each leaf's translation folded in; only grows.
+  std::vector<float> vertices;
+};
+CloudState cloud;
 
 // The same irregular tetrahedron at every level, scaled by size.
 void SetCorners(CloudNode* node) {
@@ -115,8 +121,12 @@ void InitClouds() {
   // A new start-up (after a display-mode switch) replaces the previous list.
   ReleaseCloudList();
   LoadDataTexture(cloudTexture, "clouds.tga");
-  cloudList = BuildCloudTetrahedra(cloudDepth);
+  cloudList = BuildCloudTetrahedra(kCloudDepth);
 }
+
+float CloudAngle() { return cloud.angle; }
+
+void SetCloudAngle(float degrees) { cloud.angle = degrees; }
 
 void DrawCloudTetrahedron(const CloudNode* node) {
   const float* corners[4] = {node->corner1, node->corner2, node->corner3, node->corner4};
@@ -136,11 +146,10 @@ void DrawCloudTetrahedron(const CloudNode* node) {
 void DrawClouds(float z) {
   glPushMatrix();
   glTranslatef(0.0f, 0.0f, z);
-  glRotatef(cloudAngle, 0.0f, 1.0f, 0.0f);
-  cloudAngle += 1.0f;
+  glRotatef(cloud.angle, 0.0f, 1.0f, 0.0f);
+  cloud.angle += 1.0f;
   if (cloudList) {
-    // Vertices with each leaf's translation folded in; the buffer only grows.
-    static std::vector<float> vertices;
+    std::vector<float>& vertices = cloud.vertices;
     std::size_t used = 0;
     for (const CloudNode* node = cloudList; node; node = node->next) used += kTetrahedronVertices * 3;
     if (vertices.size() < used) vertices.resize(used);

@@ -12,12 +12,19 @@ struct CloudNode {
 };
 
 extern CloudNode* cloudList;
-extern int cloudDepth;
-extern float cloudAngle;
 extern TgaTexture cloudTexture;
+
+// The show's cloud: six halvings, 4096 leaves.
+constexpr int kCloudDepth = 6;
 
 void InitClouds();
 CloudNode* BuildCloudTetrahedra(int depth);
 void ReleaseCloudList();
 void DrawClouds(float z);
+// One leaf on its own with the cloud's state, at the current matrix: the cloud
+// as defined, which DrawClouds draws in one batch.
 void DrawCloudTetrahedron(const CloudNode* node);
+
+// Degrees about y the next frame is turned by; each frame adds 1 after turning.
+float CloudAngle();
+void SetCloudAngle(float degrees);

@@ -27,6 +27,14 @@ namespace {
 constexpr float kDotHalfSize = 0.2f;
 constexpr float kReemitBelow = 0.05f;
 
+// DrawDotFountain's gathering space, kept between frames to spare the
+// allocation: each dot's corners carried into eye space and its alpha.
+struct DotBatch {
+  float eyeCorners[kParticleCount][4][3];
+  float colourAlpha[kParticleCount];
+};
+DotBatch batch;
+
 // A faded particle starts again at the origin, slower and longer-lived than the
 // first burst. Four draws, in this order.
 void ReemitParticle(Particle& particle) {
@@ -97,8 +105,8 @@ void DrawDotFountain() {
   // two triangles: corners 0 1 2, then 2 1 3.
   constexpr int kStripAsTriangles[6] = {0, 1, 2, 2, 1, 3};
   constexpr float kCornerSign[4][2] = {{1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
-  static float eyeCorners[kParticleCount][4][3];
-  static float colourAlpha[kParticleCount];
+  float (&eyeCorners)[kParticleCount][4][3] = batch.eyeCorners;
+  float (&colourAlpha)[kParticleCount] = batch.colourAlpha;
   GLfloat modelview[16];
 
   for (int i = 0; i < kParticleCount; ++i) {

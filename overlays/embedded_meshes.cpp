@@ -6,6 +6,8 @@
 // group's.
 #include "overlays/embedded_meshes.h"
 
+namespace {
+
 void SetMaterialColour(GLenum parameter, const float rgb[3], float alpha) {
   const GLfloat colour[4] = {rgb[0], rgb[1], rgb[2], alpha};
   glMaterialfv(GL_FRONT_AND_BACK, parameter, colour);
@@ -23,10 +25,12 @@ void ApplyMeshMaterial(const EmbeddedMesh& mesh, int materialIndex) {
 }
 
 // Index k (0..8) of face f, whichever width the mesh stores.
-static int FaceIndex(const EmbeddedMesh& mesh, int f, int k) {
+int FaceIndex(const EmbeddedMesh& mesh, int f, int k) {
   if (mesh.byteIndices) return static_cast<const uint8_t*>(mesh.faces)[f * 9 + k];
   return static_cast<const int16_t*>(mesh.faces)[f * 9 + k];
 }
+
+}  // namespace
 
 GLuint BuildMeshList(const EmbeddedMesh& mesh) {
   const GLuint list = glGenLists(1);

@@ -43,5 +43,3 @@ extern const EmbeddedMesh embeddedMesh4;
 extern const EmbeddedMesh embeddedMesh5;
 
 GLuint BuildMeshList(const EmbeddedMesh& mesh);
-void ApplyMeshMaterial(const EmbeddedMesh& mesh, int materialIndex);
-void SetMaterialColour(GLenum parameter, const float rgb[3], float alpha);

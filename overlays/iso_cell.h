@@ -1,7 +1,18 @@
-// Pieces of one marching-cubes cell that the per-cell polygoniser and the
-// whole-grid pass share, so both compute every vertex with the same arithmetic.
+// Pieces of one marching-cubes cell that the per-cell polygoniser (MarchCube)
+// and the whole-grid pass (MarchGrid) share, so both compute every vertex with
+// the same arithmetic.
 #pragma once
 #include "overlays/isosurface.h"
+
+// Where the iso value lies between corner values a and b, as a fraction from
+// a; 0.5 when the two are equal.
+float EdgeOffset(float a, float b, float target);
+
+IsoVector NormaliseVector(IsoVector v);
+
+// The normalised central-difference gradient of `field` at (x, y, z), pointing
+// towards falling values.
+IsoVector FieldNormal(float (*field)(float, float, float), float x, float y, float z);
 
 // The point on edge `edge` of the cell whose corner 0 is (x, y, z) and whose
 // size is `scale`, at fraction t from the edge's first corner.

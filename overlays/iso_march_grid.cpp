@@ -13,13 +13,14 @@
 // normal samples.
 //
 // Keeps between frames only its scratch buffers (sized once per grid size).
+#include "overlays/iso_march_grid.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "overlays/iso_cell.h"
 #include "overlays/iso_tables.h"
-#include "overlays/isosurface.h"
 
 namespace {
 
@@ -73,16 +74,15 @@ void PrepareScratch(int gridSize, float step) {
 constexpr int kEdgeAxis[12] = {0, 1, 0, 1, 0, 1, 0, 1, 2, 2, 2, 2};
 constexpr int kOtherAxes[3][2] = {{1, 2}, {0, 2}, {0, 1}};
 
-void MarchSharedGrid() {
-  const int gridSize = isoSettings.gridSize;
-  const float step = stepSize;
+void MarchSharedGrid(const IsoSettings& settings, float step) {
+  const int gridSize = settings.gridSize;
   PrepareScratch(gridSize, step);
   if (++scratch.frame == 0) {  // stamp wrapped: forget every stamp
     for (EdgeVertex& vertex : scratch.edges) vertex.frame = 0;
     scratch.frame = 1;
   }
   const std::size_t count = scratch.coordinates.size();
-  float (*field)(float, float, float) = isoSettings.sampleField;
+  float (*field)(float, float, float) = settings.sampleField;
   const float* coordinate = scratch.coordinates.data();
   for (std::size_t a = 0; a < count; ++a) {
     for (std::size_t b = 0; b < count; ++b) {
@@ -92,7 +92,7 @@ void MarchSharedGrid() {
     }
   }
 
-  const float threshold = isoSettings.threshold;
+  const float threshold = settings.threshold;
   for (int i = 0; i < gridSize; ++i) {
     for (int j = 0; j < gridSize; ++j) {
       for (int k = 0; k < gridSize; ++k) {
@@ -131,7 +131,7 @@ void MarchSharedGrid() {
           if (vertex.frame != scratch.frame) {
             const float t = EdgeOffset(value[from], value[isoEdgeCorners[e][1]], threshold);
             vertex.point = IsoEdgePoint(x, y, z, step, e, t);
-            vertex.normal = FieldNormal(vertex.point.x, vertex.point.y, vertex.point.z);
+            vertex.normal = FieldNormal(field, vertex.point.x, vertex.point.y, vertex.point.z);
             vertex.frame = scratch.frame;
           }
           points[e] = vertex.point;
@@ -145,17 +145,21 @@ void MarchSharedGrid() {
 
 }  // namespace
 
-void MarchGrid() {
-  const int gridSize = isoSettings.gridSize;
-  if (isoSettings.marchCube == MarchCube && gridSize > 0) {
-    MarchSharedGrid();
+// 1 / gridSize in double, rounded once to float; cell i starts at i times it.
+float IsoCellSize(int gridSize) { return static_cast<float>(1.0 / gridSize); }
+
+void MarchGrid(const IsoSettings& settings) {
+  const int gridSize = settings.gridSize;
+  const float step = IsoCellSize(gridSize);
+  if (settings.marchCube == MarchCube && gridSize > 0) {
+    MarchSharedGrid(settings, step);
     return;
   }
   // Any other polygoniser is called cell by cell.
   for (int i = 0; i < gridSize; ++i) {
     for (int j = 0; j < gridSize; ++j) {
       for (int k = 0; k < gridSize; ++k) {
-        isoSettings.marchCube(i * stepSize, j * stepSize, k * stepSize, stepSize);
+        settings.marchCube(settings, i * step, j * step, k * step, step);
       }
     }
   }

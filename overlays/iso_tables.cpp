@@ -12,7 +12,6 @@
 // texture coordinates and lighting are interpolated, so it is written out as
 // published rather than derived.
 #include "overlays/iso_tables.h"
-#include "overlays/isosurface.h"
 
 const float isoCornerOffsets[8][3] = {
     {0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0},

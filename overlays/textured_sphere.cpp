@@ -3,15 +3,25 @@
 //
 // Reads: sceneTimeline.sceneTime.
 // Leaves: GL_TEXTURE_2D enabled, blending off, blend (SRC_ALPHA, ONE), texture
-// matrix identity, the texture bound, sphereQuadric set to fill / smooth normals /
+// matrix identity, the texture bound, its quadric set to fill / smooth normals /
 // texture coordinates; the modelview unchanged and current.
 #include "overlays/textured_sphere.h"
 
+#include <GL/glu.h>
+
 #include "show_state/scene_timeline.h"
 
-// GLU quadrics belong to GLU, not to a GL context: made once before the window
-// exists and kept across window re-creations.
-GLUquadric* sphereQuadric = gluNewQuadric();
+namespace {
+
+// What the sphere keeps between frames. GLU quadrics belong to GLU, not to a
+// GL context: made once before the window exists, kept across window
+// re-creations and never deleted.
+struct SphereState {
+  GLUquadric* quadric = gluNewQuadric();
+};
+SphereState sphere;
+
+}  // namespace
 
 void DrawTexturedSphere(GLuint texture) {
   glPushMatrix();
@@ -30,11 +40,11 @@ void DrawTexturedSphere(GLuint texture) {
   glMatrixMode(GL_MODELVIEW);
 
   glBindTexture(GL_TEXTURE_2D, texture);
-  gluQuadricDrawStyle(sphereQuadric, GLU_FILL);
-  gluQuadricNormals(sphereQuadric, GLU_SMOOTH);
-  gluQuadricTexture(sphereQuadric, GL_TRUE);
+  gluQuadricDrawStyle(sphere.quadric, GLU_FILL);
+  gluQuadricNormals(sphere.quadric, GLU_SMOOTH);
+  gluQuadricTexture(sphere.quadric, GL_TRUE);
   const float radius = 0.7f;  // a float, widened to double for GLU
-  gluSphere(sphereQuadric, radius, 50, 50);
+  gluSphere(sphere.quadric, radius, 50, 50);
 
   glPopMatrix();
   glDisable(GL_BLEND);

@@ -9,11 +9,13 @@
 #include "sequencer/scene_compositions.h"
 #include "show_state/scene_textures.h"
 
+namespace {
+constexpr IsoSettings kBlobSurface = {.threshold = 30.0f, .sampleField = SampleBlobs};
+}
+
 void DrawBlobScene() {
   EnablePointLight();
-  isoSettings.sampleField = SampleBlobs;
-  isoSettings.threshold = 30.0f;
-  DrawIsosurface(eyeTexture.textureName);
+  DrawIsosurface(kBlobSurface, eyeTexture.textureName);
 }
 
 void DrawBlobSphereScene() {

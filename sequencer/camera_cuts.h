@@ -11,19 +11,13 @@ struct CameraView {
 
 struct CameraCut {
   float opensAfter;  // the cut applies for opensAfter < t < opensAfter + 1
-  int view;          // 1..7, index into cameraViews
+  int view;          // 1..7, one of the seven fixed views
 };
-
-constexpr int kCameraViewCount = 7;
-extern const CameraView cameraViews[kCameraViewCount + 1];  // [0] unused
 
 constexpr int kCubeSceneCutCount = 6;
 extern const CameraCut cubeSceneCuts[kCubeSceneCutCount];
 constexpr int kCloudSceneCutCount = 7;
 extern const CameraCut cloudSceneCuts[kCloudSceneCutCount];
-
-// The view whose window holds t, or 0 outside every window.
-int CameraCutView(const CameraCut* cuts, int cutCount, float t);
 
 // gluLookAt of the view onto the current matrix.
 void ApplyCameraView(const CameraView& view);

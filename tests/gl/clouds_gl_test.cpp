@@ -26,8 +26,8 @@ int ListLength(const CloudNode* node) {
 void DrawCloudsLeafByLeaf(float z) {
   glPushMatrix();
   glTranslatef(0.0f, 0.0f, z);
-  glRotatef(cloudAngle, 0.0f, 1.0f, 0.0f);
-  cloudAngle += 1.0f;
+  glRotatef(CloudAngle(), 0.0f, 1.0f, 0.0f);
+  SetCloudAngle(CloudAngle() + 1.0f);
   for (const CloudNode* node = cloudList; node; node = node->next) {
     glPushMatrix();
     glTranslatef(node->position[0], node->position[1], node->position[2]);
@@ -42,7 +42,7 @@ class Clouds : public testing::Test {
   void SetUp() override {
     overlaytest::SetDemoView();
     ReleaseCloudList();
-    cloudList = BuildCloudTetrahedra(cloudDepth);
+    cloudList = BuildCloudTetrahedra(kCloudDepth);
     cloudTexture.textureName = overlaytest::MakeVariedTexture();
   }
   void TearDown() override {
@@ -63,11 +63,11 @@ TEST_F(Clouds, DrawLeavesColourWhiteBlendAndTexGenOffAndTheModelview) {
   glEnable(GL_BLEND);
   glEnable(GL_TEXTURE_GEN_S);
   glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
-  cloudAngle = 359.0f;
+  SetCloudAngle(359.0f);
 
   DrawClouds(-25.0f);
 
-  EXPECT_EQ(cloudAngle, 360.0f);  // one degree per frame, never wrapped
+  EXPECT_EQ(CloudAngle(), 360.0f);  // one degree per frame, never wrapped
   EXPECT_EQ(GetMatrix(GL_MODELVIEW_MATRIX), before);
   EXPECT_FALSE(glIsEnabled(GL_BLEND));
   EXPECT_FALSE(glIsEnabled(GL_TEXTURE_GEN_S));
@@ -121,7 +121,7 @@ TEST_F(Clouds, OneBatchDrawsTheSamePictureAsLeafByLeaf) {
         glLoadIdentity();
         glTranslatef(0.0f, 0.0f, 5.0f);  // like the scene's camera, a little back
         glColor3f(1.0f, 0.2f, 0.2f);     // the first leaf is drawn in this colour
-        cloudAngle = angle;
+        SetCloudAngle(angle);
         draw(-25.0f);
         return overlaytest::ReadFrame();
       };
@@ -160,7 +160,7 @@ TEST_F(Clouds, TetrahedraHaveTheirFourTrianglesAtTheirCorners) {
     return corners;
   };
   std::vector<Leaf> leaves = {{{0, 0, 0}, 10}};
-  for (int level = 1; level <= cloudDepth; ++level) {
+  for (int level = 1; level <= kCloudDepth; ++level) {
     std::vector<Leaf> children;
     for (const Leaf& parent : leaves) {
       for (const auto& corner : cornersOf(parent)) {
@@ -222,7 +222,7 @@ TEST_F(Clouds, TetrahedraHaveTheirFourTrianglesAtTheirCorners) {
   }
   {
     SCOPED_TRACE("the whole cloud");
-    cloudAngle = 30.0f;
+    SetCloudAngle(30.0f);
     const auto polygons = CapturePolygons([] { DrawClouds(-25.0f); });
     check(polygons,
           projection * Rotation(20, 1, 0, 0) * Translation(0, 0, -25) * Rotation(30, 0, 1, 0),
@@ -239,9 +239,9 @@ TEST_F(Clouds, StartUpBuildsAFreshListEachTime) {
   // than adding to it; the sanitizer build checks the old one was freed.
   InitClouds();
   EXPECT_EQ(ListLength(cloudList), 4096);
-  const float angle = cloudAngle;
+  const float angle = CloudAngle();
   InitClouds();
-  EXPECT_EQ(cloudAngle, angle);  // the turn carries on
+  EXPECT_EQ(CloudAngle(), angle);  // the turn carries on
 }
 
 // With the show's archive the clouds get their texture.

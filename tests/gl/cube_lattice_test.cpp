@@ -43,10 +43,10 @@ bool RayHitsUnturnedLattice(double px, double py) {
 TEST(CubeLattice, AtTimeZeroTheCubesStandUnturned) {
   effecttest::ResetGlState();
   sceneTimeline = {};
-  latticeAngle = -1.0f;  // the call's step makes it 0: the block unturned too
+  SetLatticeAngle(-1.0f);  // the call's step makes it 0: the block unturned too
   glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
   DrawCubeLattice();
-  EXPECT_EQ(latticeAngle, 0.0f);
+  EXPECT_EQ(LatticeAngle(), 0.0f);
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
   const auto frame = effecttest::ReadFrame();
   // Compare coverage on a grid of pixels away from any outline (all four
@@ -65,7 +65,7 @@ TEST(CubeLattice, AtTimeZeroTheCubesStandUnturned) {
   }
   EXPECT_GT(compared, 2500);
   EXPECT_EQ(mismatched, 0);
-  latticeAngle = 0.0f;
+  SetLatticeAngle(0.0f);
 }
 
 TEST(CubeLattice, LeavesAdditiveBlendingFilledFacesAndItsTexture) {
@@ -77,9 +77,9 @@ TEST(CubeLattice, LeavesAdditiveBlendingFilledFacesAndItsTexture) {
   glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
   glTranslatef(3.0f, 0.0f, 0.0f);
   const auto modelview = gltest::GetMatrix(GL_MODELVIEW_MATRIX);
-  latticeAngle = 41.0f;
+  SetLatticeAngle(41.0f);
   DrawCubeLattice();
-  EXPECT_EQ(latticeAngle, 42.0f);
+  EXPECT_EQ(LatticeAngle(), 42.0f);
   EXPECT_TRUE(glIsEnabled(GL_BLEND));
   EXPECT_EQ(gltest::GetInt(GL_BLEND_SRC), GL_SRC_ALPHA);
   EXPECT_EQ(gltest::GetInt(GL_BLEND_DST), GL_ONE);
@@ -99,7 +99,7 @@ TEST(CubeLattice, LeavesAdditiveBlendingFilledFacesAndItsTexture) {
   glDeleteTextures(1, &bgTexture.textureName);
   bgTexture.textureName = 0;
   sceneTimeline = {};
-  latticeAngle = 0.0f;
+  SetLatticeAngle(0.0f);
 }
 
 // Every face of every cube, corner by corner: where it lands and which texture
@@ -127,7 +127,7 @@ TEST(CubeLattice, EveryFaceCarriesItsTextureCoordinatesAtItsCorners) {
   glMatrixMode(GL_MODELVIEW);
   sceneTimeline = {};
   sceneTimeline.sceneTime = 37.0f;  // each cube turned 18.5 degrees about (1, 1, 1)
-  latticeAngle = 10.0f;             // the block turned 11 degrees about x, y and z
+  SetLatticeAngle(10.0f);           // the block turned 11 degrees about x, y and z
 
   const auto polygons = CapturePolygons(DrawCubeLattice);
 
@@ -158,5 +158,5 @@ TEST(CubeLattice, EveryFaceCarriesItsTextureCoordinatesAtItsCorners) {
   EXPECT_EQ(next, polygons.size()) << "more polygons than faces";
   effecttest::ResetGlState();
   sceneTimeline = {};
-  latticeAngle = 0.0f;
+  SetLatticeAngle(0.0f);
 }

@@ -348,7 +348,6 @@ TEST_F(ImageOverlays, TexturedSphereDrawsAdditivelyAndResetsTheTextureMatrix) {
   glClearColor(0.0f, 0.0f, 50 / 255.0f, 0.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-  ASSERT_NE(sphereQuadric, nullptr);
   DrawTexturedSphere(white);
 
   EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));

@@ -3,6 +3,7 @@
 // what polygonising cell by cell draws.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "gl_test_support.h"
@@ -14,29 +15,17 @@ using gltest::GetMatrix;
 
 namespace {
 
-struct RunningState {
-  float pitch, roll, time, field;
-  IsoVector centres[3];
-  static RunningState Save() {
-    return {isoPitch, isoRoll, isoTime, fieldTime, {blobCentres[0], blobCentres[1], blobCentres[2]}};
-  }
-  void Restore() const {
-    isoPitch = pitch, isoRoll = roll, isoTime = time, fieldTime = field;
-    for (int i = 0; i < 3; ++i) blobCentres[i] = centres[i];
-  }
-};
-
-// Puts the settings back as the program starts them, keeping tests apart.
+// Puts the running turn, time and field moment back as they were, keeping tests apart.
 class Isosurface : public testing::Test {
  protected:
   void SetUp() override {
-    saved_ = isoSettings;
-    running_ = RunningState::Save();
+    motion_ = IsosurfaceMotion();
+    fieldTime_ = CurrentIsoField().time;
     overlaytest::SetDemoView();
   }
   void TearDown() override {
-    isoSettings = saved_;
-    running_.Restore();
+    SetIsosurfaceMotion(motion_);
+    SetIsoTime(fieldTime_);
     for (GLuint t : textures_) glDeleteTextures(1, &t);
     overlaytest::RestoreInitialState();
   }
@@ -44,13 +33,13 @@ class Isosurface : public testing::Test {
     textures_.push_back(name);
     return name;
   }
-  IsoSettings saved_{};
-  RunningState running_{};
+  IsoMotion motion_{};
+  float fieldTime_ = 0.0f;
   std::vector<GLuint> textures_;
 };
 
 // Everything MarchCube issues for one cell, as feedback values.
-std::vector<float> FeedbackOf(void (*draw)()) {
+std::vector<float> FeedbackOf(const std::function<void()>& draw) {
   std::vector<float> buffer(1 << 20);
   glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), GL_3D_COLOR_TEXTURE, buffer.data());
   glRenderMode(GL_FEEDBACK);
@@ -77,15 +66,17 @@ float ConstantField(float, float, float) { return fieldValue; }
 // Low only at the origin: 0 there, 50 per 0.5 units of x + y + z.
 float OriginLowField(float x, float y, float z) { return (x + y + z) * 100.0f; }
 
-void MarchOneCell() {
+void MarchOneCell(const IsoSettings& settings) {
   glBegin(GL_TRIANGLES);
-  MarchCube(0.0f, 0.0f, 0.0f, 0.5f);
+  MarchCube(settings, 0.0f, 0.0f, 0.0f, 0.5f);
   glEnd();
 }
 
 // The per-cell way: any polygoniser other than MarchCube itself is called for
 // every cell, as the grid pass did before it shared samples between cells.
-void MarchCubeEachCell(float x, float y, float z, float scale) { MarchCube(x, y, z, scale); }
+void MarchCubeEachCell(const IsoSettings& settings, float x, float y, float z, float scale) {
+  MarchCube(settings, x, y, z, scale);
+}
 
 }  // namespace
 
@@ -98,13 +89,12 @@ TEST_F(Isosurface, ClearsTheFrameAndLeavesTextureGenerationOffAndTheModelview) {
   glLoadIdentity();
   glTranslatef(0.0f, 0.0f, -1.5f);
   const auto before = GetMatrix(GL_MODELVIEW_MATRIX);
-  isoSettings.sampleField = SampleBlobs;
-  isoSettings.threshold = 30.0f;
-  const float pitch = isoPitch, roll = isoRoll, time = isoTime;
+  const IsoSettings blobs = {.threshold = 30.0f, .sampleField = SampleBlobs};
+  const IsoMotion start = IsosurfaceMotion();
 
   for (const bool textureOn : {true, false}) {
     if (textureOn) glEnable(GL_TEXTURE_2D); else glDisable(GL_TEXTURE_2D);
-    DrawIsosurface(texture);
+    DrawIsosurface(blobs, texture);
     EXPECT_EQ(glIsEnabled(GL_TEXTURE_2D), textureOn);  // not touched
   }
 
@@ -112,10 +102,13 @@ TEST_F(Isosurface, ClearsTheFrameAndLeavesTextureGenerationOffAndTheModelview) {
   EXPECT_FALSE(glIsEnabled(GL_TEXTURE_GEN_T));
   EXPECT_EQ(GetInt(GL_TEXTURE_BINDING_2D), static_cast<GLint>(texture));
   EXPECT_EQ(GetMatrix(GL_MODELVIEW_MATRIX), before);
-  EXPECT_EQ(isoPitch, pitch + 2.0f + 2.0f);
-  EXPECT_EQ(isoRoll, roll + 2.5f + 2.5f);
-  EXPECT_FLOAT_EQ(isoTime, time + 0.05f);
-  EXPECT_EQ(fieldTime, isoTime);
+  const IsoMotion motion = IsosurfaceMotion();
+  EXPECT_EQ(motion.pitch, start.pitch + 2.0f + 2.0f);
+  EXPECT_EQ(motion.roll, start.roll + 2.5f + 2.5f);
+  EXPECT_FLOAT_EQ(motion.time, start.time + 0.05f);
+  EXPECT_EQ(CurrentIsoField().time, motion.time);
+  EXPECT_EQ(isoSettings.sampleField, &SampleBlobs);  // what the last frame was drawn with
+  EXPECT_EQ(isoSettings.threshold, 30.0f);
   // The corners of the view show only the clear colour; the middle the surface.
   const auto corner = gltest::PixelAt(0, 0);
   EXPECT_EQ(corner, (std::array<int, 3>{0, 0, 51}));
@@ -127,11 +120,10 @@ TEST_F(Isosurface, CellWhollyBelowOrAboveEmitsNothing) {
   glLoadIdentity();
   glMatrixMode(GL_MODELVIEW);
   glLoadIdentity();
-  isoSettings.sampleField = ConstantField;
-  isoSettings.threshold = 30.0f;
+  const IsoSettings constant = {.threshold = 30.0f, .sampleField = ConstantField};
   for (const float value : {-5.0f, 29.0f, 30.0f /* equal counts as below */, 31.0f, 1e6f}) {
     fieldValue = value;
-    EXPECT_TRUE(FeedbackOf(MarchOneCell).empty()) << "value " << value;
+    EXPECT_TRUE(FeedbackOf([&] { MarchOneCell(constant); }).empty()) << "value " << value;
   }
 }
 
@@ -142,10 +134,10 @@ TEST_F(Isosurface, CellWithOneCornerBelowEmitsOneTriangleOnItsThreeEdges) {
   glLoadIdentity();
   glDisable(GL_TEXTURE_GEN_S);
   glDisable(GL_TEXTURE_GEN_T);
-  isoSettings.sampleField = OriginLowField;
-  isoSettings.threshold = 1.0f;  // corner 0 (value 0) alone is below; the others are 50 or more
+  // Corner 0 (value 0) alone is below 1; the others are 50 or more.
+  const IsoSettings originLow = {.threshold = 1.0f, .sampleField = OriginLowField};
 
-  const auto feedback = FeedbackOf(MarchOneCell);
+  const auto feedback = FeedbackOf([&] { MarchOneCell(originLow); });
   ASSERT_EQ(CountPolygons(feedback, 3 + 4 + 4), 1);
   ASSERT_EQ(feedback[1], 3.0f);
   // Each vertex sits 1/50 of the way along its edge (0.01 units): edges 0, 8, 3
@@ -172,7 +164,6 @@ TEST_F(Isosurface, SharedGridPassDrawsExactlyWhatCellByCellDraws) {
   glEnable(GL_LIGHT0);
   const GLfloat lightPosition[4] = {1.0f, 2.0f, 3.0f, 0.0f};
   glLightfv(GL_LIGHT0, GL_POSITION, lightPosition);
-  isoSettings.threshold = 30.0f;
 
   struct Case {
     const char* name;
@@ -181,14 +172,12 @@ TEST_F(Isosurface, SharedGridPassDrawsExactlyWhatCellByCellDraws) {
   for (const Case& c : {Case{"blobs", SampleBlobs}, Case{"ripple", SampleRipple}}) {
     for (const float time : {0.0f, 0.025f, 1.3f, 2.7f, 4.4f}) {
       SCOPED_TRACE(testing::Message() << c.name << " at time " << time);
-      isoSettings.sampleField = c.field;
       const auto drawFrame = [&](auto polygoniser) {
-        isoSettings.marchCube = polygoniser;
-        isoTime = time;
-        isoPitch = time * 80.0f;
-        isoRoll = time * 100.0f;
+        const IsoSettings settings = {
+            .threshold = 30.0f, .sampleField = c.field, .marchCube = polygoniser};
+        SetIsosurfaceMotion({time * 80.0f, time * 100.0f, time});
         glLoadIdentity();
-        DrawIsosurface(texture);
+        DrawIsosurface(settings, texture);
       };
 
       drawFrame(MarchCubeEachCell);

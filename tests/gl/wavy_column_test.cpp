@@ -10,17 +10,9 @@
 #include "gl_test_support.h"
 #include "show_state/scene_timeline.h"
 
-namespace {
-
-void ZeroTables() {
-  for (int i = 0; i < kColumnRings; ++i) columnOffset[i] = columnRadius[i] = columnShift[i] = 0.0f;
-}
-
-}  // namespace
-
 TEST(WavyColumn, FirstCallDrawsNothingThenTheColumnAppears) {
   effecttest::ResetGlState();
-  ZeroTables();
+  ResetWavyColumn();
   sceneTimeline = {};
   sceneTimeline.sceneTime = 3.0f;
   glPushMatrix();
@@ -43,7 +35,7 @@ TEST(WavyColumn, FirstCallDrawsNothingThenTheColumnAppears) {
 
 TEST(WavyColumn, TablesFollowThePreviousCallsTimeAndKeepTheTopAtZero) {
   effecttest::ResetGlState();
-  ZeroTables();
+  ResetWavyColumn();
   sceneTimeline = {};
   for (float t : {0.0f, 1.5f, 9.25f, 26.9f}) {
     SCOPED_TRACE(t);
@@ -51,31 +43,31 @@ TEST(WavyColumn, TablesFollowThePreviousCallsTimeAndKeepTheTopAtZero) {
     glPushMatrix();
     DrawWavyColumn(0.0f, 0.0f, -6.0f, 0);
     glPopMatrix();
-    EXPECT_EQ(columnOffset[127], 0.0f);
-    EXPECT_EQ(columnRadius[127], 0.0f);
-    EXPECT_EQ(columnShift[127], 0.0f);
-    EXPECT_EQ(columnOffset[128], 0.0f);
-    EXPECT_EQ(columnRadius[128], 0.0f);
-    EXPECT_EQ(columnShift[128], 0.0f);
+    for (int i : {127, 128}) {
+      EXPECT_EQ(ColumnRingAt(i).offset, 0.0f);
+      EXPECT_EQ(ColumnRingAt(i).radius, 0.0f);
+      EXPECT_EQ(ColumnRingAt(i).shift, 0.0f);
+    }
     for (int i = 0; i < 127; ++i) {
-      ASSERT_GE(columnRadius[i], 0.35f - 1e-6f);
-      ASSERT_LE(columnRadius[i], 1.25f + 1e-6f);
-      ASSERT_GE(columnOffset[i], -0.55f - 1e-6f);
-      ASSERT_LE(columnOffset[i], 0.55f + 1e-6f);
+      const ColumnRing ring = ColumnRingAt(i);
+      ASSERT_GE(ring.radius, 0.35f - 1e-6f);
+      ASSERT_LE(ring.radius, 1.25f + 1e-6f);
+      ASSERT_GE(ring.offset, -0.55f - 1e-6f);
+      ASSERT_LE(ring.offset, 0.55f + 1e-6f);
     }
     // Ring 0 from this call's time.
-    EXPECT_FLOAT_EQ(columnRadius[0], static_cast<float>(0.3 * std::sin(t) + 0.8 +
-                                                        0.15 * std::sin(-0.8 * t)));
-    EXPECT_FLOAT_EQ(columnOffset[0], static_cast<float>(0.25 * std::sin(1.23 * t) +
-                                                        0.3 * std::sin(0.9 * t)));
+    EXPECT_FLOAT_EQ(ColumnRingAt(0).radius, static_cast<float>(0.3 * std::sin(t) + 0.8 +
+                                                               0.15 * std::sin(-0.8 * t)));
+    EXPECT_FLOAT_EQ(ColumnRingAt(0).offset, static_cast<float>(0.25 * std::sin(1.23 * t) +
+                                                               0.3 * std::sin(0.9 * t)));
   }
   // At time 0 every radius is 0.3 sin(i/8) + 0.8 + 0.15 sin(i/3).
   sceneTimeline.sceneTime = 0.0f;
   glPushMatrix();
   DrawWavyColumn(0.0f, 0.0f, -6.0f, 0);
   glPopMatrix();
-  EXPECT_FLOAT_EQ(columnRadius[40], static_cast<float>(0.3 * std::sin(5.0) + 0.8 + 0.15 * std::sin(40 / 3.0)));
-  EXPECT_FLOAT_EQ(columnShift[36], static_cast<float>(0.35 * std::sin(3.0) + 0.35 * std::sin(2.0)));
+  EXPECT_FLOAT_EQ(ColumnRingAt(40).radius, static_cast<float>(0.3 * std::sin(5.0) + 0.8 + 0.15 * std::sin(40 / 3.0)));
+  EXPECT_FLOAT_EQ(ColumnRingAt(36).shift, static_cast<float>(0.35 * std::sin(3.0) + 0.35 * std::sin(2.0)));
   sceneTimeline = {};
 }
 
@@ -111,7 +103,7 @@ TEST(WavyColumn, QuadsRunRoundTheRingsWithTheirTextureColumns) {
   glLoadMatrixd(projection.data());
   glMatrixMode(GL_MODELVIEW);
   glRotated(20, 1, 0, 0);
-  for (int i = 0; i < kColumnRings; ++i) columnOffset[i] = columnRadius[i] = columnShift[i] = 0;
+  ResetWavyColumn();
   const GLuint texture = effecttest::MakeTexture(1, 1, {200, 200, 200});
   const double time = 7.3;
   sceneTimeline.sceneTime = static_cast<float>(time);

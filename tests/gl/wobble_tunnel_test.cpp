@@ -19,23 +19,23 @@ TEST(WobbleTunnel, GridNarrowsIntoTheDistanceWithTheMouthCentred) {
     for (int i = 0; i < kTunnelPoints; ++i) {
       const double a = i * static_cast<double>(0.19634955f);
       // Mouth ring: radius 3 round the axis at z = 0 whatever the phase.
-      EXPECT_NEAR(tunnelVerts[i][0][0], 3 * std::cos(a), 1e-5);
-      EXPECT_NEAR(tunnelVerts[i][0][1], 3 * std::sin(a), 1e-5);
-      EXPECT_EQ(tunnelVerts[i][0][2], 0.0f);
-      EXPECT_EQ(tunnelVerts[i][32][2], -32.0f);
+      EXPECT_NEAR(TunnelPointAt(i, 0).x, 3 * std::cos(a), 1e-5);
+      EXPECT_NEAR(TunnelPointAt(i, 0).y, 3 * std::sin(a), 1e-5);
+      EXPECT_EQ(TunnelPointAt(i, 0).z, 0.0f);
+      EXPECT_EQ(TunnelPointAt(i, 32).z, -32.0f);
       // Ring 32 closes the tube on ring 0.
       for (int j = 0; j < kTunnelPoints; ++j) {
-        EXPECT_NEAR(tunnelVerts[32][j][0], tunnelVerts[0][j][0], 1e-4f);
-        EXPECT_NEAR(tunnelVerts[32][j][1], tunnelVerts[0][j][1], 1e-4f);
+        EXPECT_NEAR(TunnelPointAt(32, j).x, TunnelPointAt(0, j).x, 1e-4f);
+        EXPECT_NEAR(TunnelPointAt(32, j).y, TunnelPointAt(0, j).y, 1e-4f);
       }
     }
     // Far ring radius 1/3 about its displaced centre.
     double cx = 0, cy = 0;
     for (int i = 0; i < 32; ++i) {
-      cx += tunnelVerts[i][32][0] / 32.0;
-      cy += tunnelVerts[i][32][1] / 32.0;
+      cx += TunnelPointAt(i, 32).x / 32.0;
+      cy += TunnelPointAt(i, 32).y / 32.0;
     }
-    const double r = std::hypot(tunnelVerts[0][32][0] - cx, tunnelVerts[0][32][1] - cy);
+    const double r = std::hypot(TunnelPointAt(0, 32).x - cx, TunnelPointAt(0, 32).y - cy);
     EXPECT_NEAR(r, 1.0 / 3.0, 1e-4);
   }
   // At phase 0 ring j is shifted by r (2 sin(2j/29) + cos(2j/13) - 1) in x.
@@ -43,14 +43,14 @@ TEST(WobbleTunnel, GridNarrowsIntoTheDistanceWithTheMouthCentred) {
   DrawWobbleTunnel(0);
   const int j = 20;
   const double r = 3 - j / 12.0;
-  EXPECT_NEAR(tunnelVerts[8][j][0], r * (std::cos(8 * 0.19634955) + 2 * std::sin(2.0 * j / 29) +
-                                         std::cos(2.0 * j / 13) - 1),
+  EXPECT_NEAR(TunnelPointAt(8, j).x, r * (std::cos(8 * 0.19634955) + 2 * std::sin(2.0 * j / 29) +
+                                          std::cos(2.0 * j / 13) - 1),
               1e-4);
   // Texture: s goes once round, t slides with the phase.
-  EXPECT_NEAR(tunnelTex[32][0][0] - tunnelTex[0][0][0], 1.0f, 1e-6f);
+  EXPECT_NEAR(TunnelPointAt(32, 0).s - TunnelPointAt(0, 0).s, 1.0f, 1e-6f);
   tickPhase = 40.0f;
   DrawWobbleTunnel(0);
-  EXPECT_NEAR(tunnelTex[5][10][1], 10 / 32.0 + (120.0 + 10) / 120.0, 1e-6);
+  EXPECT_NEAR(TunnelPointAt(5, 10).t, 10 / 32.0 + (120.0 + 10) / 120.0, 1e-6);
 }
 
 TEST(WobbleTunnel, ClearsFillsAndLeavesFogOnLightingOff) {

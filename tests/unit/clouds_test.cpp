@@ -63,8 +63,8 @@ TEST(CloudList, DepthOneIsFourHalfSizeCopiesAtTheCornersInOrder) {
 }
 
 TEST(CloudList, DepthSixHoldsOnlyTheFourThousandNinetySixLeaves) {
-  ListOwner owner(BuildCloudTetrahedra(cloudDepth));
-  EXPECT_EQ(cloudDepth, 6);
+  ListOwner owner(BuildCloudTetrahedra(kCloudDepth));
+  EXPECT_EQ(kCloudDepth, 6);
   const auto nodes = Nodes(cloudList);
   ASSERT_EQ(nodes.size(), 4096u);
   for (const CloudNode* node : nodes) {

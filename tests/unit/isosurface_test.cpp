@@ -12,6 +12,8 @@
 #include <set>
 #include <utility>
 
+#include "overlays/iso_cell.h"
+#include "overlays/iso_march_grid.h"
 #include "overlays/iso_tables.h"
 #include "overlays/isosurface.h"
 
@@ -25,15 +27,16 @@ int CountTriangles(int mask) {
 
 }  // namespace
 
-// Run first in a fresh process (ctest runs each test alone): the start-up values.
+// What a scene starts from: the settings it does not choose itself.
 TEST(IsoSettings, StartsWithBlobsAtTwentyCellsAndStepOneTwentieth) {
-  EXPECT_EQ(isoSettings.gridSize, 20);
-  EXPECT_EQ(isoSettings.threshold, 48.0f);
-  EXPECT_EQ(isoSettings.spinEnabled, 1);
-  EXPECT_EQ(isoSettings.moveEnabled, 1);
-  EXPECT_EQ(isoSettings.sampleField, &SampleBlobs);
-  EXPECT_EQ(isoSettings.marchCube, &MarchCube);
-  EXPECT_EQ(stepSize, 0.05f);
+  const IsoSettings settings;
+  EXPECT_EQ(settings.gridSize, 20);
+  EXPECT_EQ(settings.threshold, 48.0f);
+  EXPECT_EQ(settings.spinEnabled, 1);
+  EXPECT_EQ(settings.moveEnabled, 1);
+  EXPECT_EQ(settings.sampleField, &SampleBlobs);
+  EXPECT_EQ(settings.marchCube, &MarchCube);
+  EXPECT_EQ(IsoCellSize(settings.gridSize), 0.05f);
 }
 
 TEST(IsoTables, EdgeTableListsExactlyTheEdgesWhoseCornersDiffer) {
@@ -200,24 +203,25 @@ TEST(IsoHelpers, NormaliseVectorScalesToUnitLengthAndKeepsZero) {
 }
 
 TEST(IsoFields, SetIsoTimeSlidesEachCentreAlongItsOwnAxis) {
+  const IsoField& field = CurrentIsoField();
   SetIsoTime(0.0f);
-  for (const IsoVector& centre : blobCentres) {
+  for (const IsoVector& centre : field.blobCentres) {
     EXPECT_EQ(centre.x, 0.5f);
     EXPECT_EQ(centre.y, 0.5f);
     EXPECT_EQ(centre.z, 0.5f);
   }
-  EXPECT_EQ(fieldTime, 0.0f);
+  EXPECT_EQ(field.time, 0.0f);
 
   const float time = 0.025f;  // the first frame after start
   SetIsoTime(time);
   const float moved = 0.5f * static_cast<float>(1.0 + std::sin(static_cast<double>(time)));
-  EXPECT_EQ(fieldTime, time);
-  EXPECT_FLOAT_EQ(blobCentres[0].x, moved);
-  EXPECT_EQ(blobCentres[0].y, 0.5f);
-  EXPECT_FLOAT_EQ(blobCentres[1].y, moved);
-  EXPECT_EQ(blobCentres[1].z, 0.5f);
-  EXPECT_FLOAT_EQ(blobCentres[2].z, moved);
-  EXPECT_EQ(blobCentres[2].x, 0.5f);
+  EXPECT_EQ(field.time, time);
+  EXPECT_FLOAT_EQ(field.blobCentres[0].x, moved);
+  EXPECT_EQ(field.blobCentres[0].y, 0.5f);
+  EXPECT_FLOAT_EQ(field.blobCentres[1].y, moved);
+  EXPECT_EQ(field.blobCentres[1].z, 0.5f);
+  EXPECT_FLOAT_EQ(field.blobCentres[2].z, moved);
+  EXPECT_EQ(field.blobCentres[2].x, 0.5f);
 }
 
 TEST(IsoFields, BlobsSumWeightedInverseSquareDistances) {
@@ -231,7 +235,7 @@ TEST(IsoFields, BlobsSumWeightedInverseSquareDistances) {
   // From (0.5, 0.5, 0.5) each centre is 0.5 away.
   EXPECT_NEAR(SampleBlobs(0.5f, 0.5f, 0.5f), 12.0f, 1e-4f);
   // From (1, 0.5, 0.5): centre 0 is at that point.
-  EXPECT_TRUE(std::isinf(SampleBlobs(blobCentres[0].x, 0.5f, 0.5f)));
+  EXPECT_TRUE(std::isinf(SampleBlobs(CurrentIsoField().blobCentres[0].x, 0.5f, 0.5f)));
   // From (0, 0.5, 0.5): squared distances 1, 0.5, 0.5.
   EXPECT_NEAR(SampleBlobs(0.0f, 0.5f, 0.5f), 0.5f / 1.0f + 1.0f / 0.5f + 1.5f / 0.5f, 1e-4f);
 }
@@ -245,25 +249,23 @@ TEST(IsoFields, RippleIsASheetWithRingsAroundTheMiddleAxis) {
   const double height = 1.5 + 0.1 * (std::sin(2.0f) + std::cos(2.0f));
   EXPECT_NEAR(SampleRipple(0.6f, 0.5f, 0.25f), (height - 0.25) * 50.0, 1e-3);
   EXPECT_NEAR(SampleRipple(0.5f, 0.4f, 0.25f), (height - 0.25) * 50.0, 1e-3);
-  // The rings run with fieldTime: at time 0.1 the axis has the phase 2.
+  // The rings run with the field's time: at time 0.1 the axis has the phase 2.
   SetIsoTime(0.1f);
   EXPECT_NEAR(SampleRipple(0.5f, 0.5f, 0.25f), (height - 0.25) * 50.0, 1e-3);
 }
 
 TEST(IsoFields, NormalsPointTowardsFallingFieldValues) {
-  isoSettings.sampleField = SampleRipple;
   SetIsoTime(0.0f);
-  const IsoVector up = FieldNormal(0.5f, 0.5f, 0.3f);  // on the axis: straight up the grid
+  const IsoVector up = FieldNormal(SampleRipple, 0.5f, 0.5f, 0.3f);  // on the axis: straight up the grid
   EXPECT_NEAR(up.x, 0.0f, 1e-6f);
   EXPECT_NEAR(up.y, 0.0f, 1e-6f);
   EXPECT_NEAR(up.z, 1.0f, 1e-6f);
 
-  isoSettings.sampleField = SampleBlobs;
   SetIsoTime(0.0f);
-  const IsoVector out = FieldNormal(0.5f, 0.5f, 0.8f);  // above the centres: away from them
+  const IsoVector out = FieldNormal(SampleBlobs, 0.5f, 0.5f, 0.8f);  // above the centres: away from them
   EXPECT_NEAR(out.x, 0.0f, 1e-5f);
   EXPECT_NEAR(out.y, 0.0f, 1e-5f);
   EXPECT_NEAR(out.z, 1.0f, 1e-5f);
-  const IsoVector side = FieldNormal(0.2f, 0.5f, 0.5f);
+  const IsoVector side = FieldNormal(SampleBlobs, 0.2f, 0.5f, 0.5f);
   EXPECT_NEAR(side.x, -1.0f, 1e-5f);
 }
