@@ -9,10 +9,12 @@
 #include <utility>
 #include <cstdint>
 
-#include "gl_test_support.h"
-#include "overlay_gl_fixture.h"
 #include "overlays/dot_fountain.h"
 #include "platform/random.h"
+#include "tests/support/gl_frame_readback.h"
+#include "tests/support/gl_starting_state.h"
+#include "tests/support/gl_test_support.h"
+#include "tests/support/gl_textures.h"
 
 using gltest::GetInt;
 using gltest::GetMatrix;
@@ -35,11 +37,11 @@ struct ReferenceRand {
 class DotFountain : public testing::Test {
  protected:
   void SetUp() override {
-    overlaytest::SetDemoView();
+    gltest::ResetGlStateWithTexturing();
     platform::ResetRand();
     for (Particle& p : particles) p = Particle{};
   }
-  void TearDown() override { overlaytest::RestoreInitialState(); }
+  void TearDown() override { gltest::RestoreInitialState(); }
 };
 
 void ExpectReemitted(const Particle& p, ReferenceRand& reference) {
@@ -240,7 +242,7 @@ void DrawDotsOneByOne() {
 // modelview.
 TEST_F(DotFountain, OneBatchDrawsWhatDotByDotDraws) {
   InitDotFountain();
-  dotTexture.textureName = overlaytest::MakeVariedTexture();
+  dotTexture.textureName = gltest::MakeVariedTexture();
   for (const int frames : {0, 30, 90}) {
     SCOPED_TRACE(testing::Message() << "after " << frames << " frames");
     for (int f = 0; f < frames; ++f) {
@@ -255,16 +257,16 @@ TEST_F(DotFountain, OneBatchDrawsWhatDotByDotDraws) {
       glLoadIdentity();
       glTranslatef(0.5f, -0.3f, 2.0f);
       draw();
-      return std::make_pair(overlaytest::ReadFrame(), GetMatrix(GL_MODELVIEW_MATRIX));
+      return std::make_pair(gltest::ReadFrame(), GetMatrix(GL_MODELVIEW_MATRIX));
     };
     const auto [oneByOne, oneByOneMatrix] = frameWith(DrawDotsOneByOne);
     const auto [batch, batchMatrix] = frameWith(DrawDotFountain);
     std::copy(std::begin(saved), std::end(saved), particles);
 
     EXPECT_EQ(oneByOneMatrix, batchMatrix);
-    const int lit = overlaytest::CountLitPixels(oneByOne);
+    const int lit = gltest::CountLitPixels(oneByOne);
     EXPECT_GT(lit, 300);
-    const auto difference = overlaytest::CompareFrames(oneByOne, batch);
+    const auto difference = gltest::CompareFrames(oneByOne, batch);
     EXPECT_LE(difference.differingPixels, lit / 200);
     std::printf("fountain after %d frames: %d lit pixels, %d differ\n", frames, lit,
                 difference.differingPixels);

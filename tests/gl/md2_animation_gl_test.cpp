@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "gl_test_support.h"
 #include "platform/clock.h"
 #include "resources/md2_parser.h"
+#include "tests/support/gl_frame_readback.h"
 #include "tests/support/md2_fixture.h"
 
 using namespace testfixture;

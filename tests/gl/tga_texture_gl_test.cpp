@@ -8,7 +8,8 @@
 #include <cstring>
 #include <vector>
 
-#include "gl_test_support.h"
+#include "tests/support/gl_frame_readback.h"
+#include "tests/support/gl_test_support.h"
 #include "tests/support/tga_fixture.h"
 
 using testfixture::MakeTga;
