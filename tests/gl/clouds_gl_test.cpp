@@ -11,7 +11,9 @@
 #include "tests/support/gl_starting_state.h"
 #include "tests/support/gl_test_support.h"
 #include "tests/support/gl_textures.h"
+#include "tests/support/reference_drawings.h"
 
+using gltest::DrawCloudsLeafByLeaf;
 using gltest::GetInt;
 using gltest::GetMatrix;
 
@@ -21,22 +23,6 @@ int ListLength(const CloudNode* node) {
   int n = 0;
   for (; node; node = node->next) ++n;
   return n;
-}
-
-// Drawing every leaf with its own push, translation and begin/end pair, as the
-// cloud is defined; DrawClouds must put the same picture on screen.
-void DrawCloudsLeafByLeaf(float z) {
-  glPushMatrix();
-  glTranslatef(0.0f, 0.0f, z);
-  glRotatef(cloudAngle, 0.0f, 1.0f, 0.0f);
-  cloudAngle += 1.0f;
-  for (const CloudNode* node = cloudList; node; node = node->next) {
-    glPushMatrix();
-    glTranslatef(node->position[0], node->position[1], node->position[2]);
-    DrawCloudTetrahedron(node);
-    glPopMatrix();
-  }
-  glPopMatrix();
 }
 
 class Clouds : public testing::Test {

@@ -15,7 +15,9 @@
 #include "tests/support/gl_starting_state.h"
 #include "tests/support/gl_test_support.h"
 #include "tests/support/gl_textures.h"
+#include "tests/support/reference_drawings.h"
 
+using gltest::DrawDotsOneByOne;
 using gltest::GetInt;
 using gltest::GetMatrix;
 
@@ -207,35 +209,6 @@ TEST_F(DotFountain, EveryParticleEventuallyFadesAndIsReemitted) {
     EXPECT_LE(p.speed[2], 0.0f);
   }
 }
-
-namespace {
-
-// The dots as defined, each with its own colour, quarter turn, binding and
-// strip; no update.
-void DrawDotsOneByOne() {
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_LIGHTING);
-  glEnable(GL_TEXTURE_2D);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-  glTranslatef(0.0f, 0.0f, -15.0f);
-  for (const Particle& p : particles) {
-    const float x = p.position[0], y = p.position[1], z = p.position[2];
-    glColor4f(0.0f, 0.5f, 0.1f, p.life);
-    glRotatef(90.0f, -1.0f, 0.0f, 0.0f);
-    glBindTexture(GL_TEXTURE_2D, dotTexture.textureName);
-    glBegin(GL_TRIANGLE_STRIP);
-    glTexCoord2f(1, 1); glVertex3f(x + 0.2f, y + 0.2f, z);
-    glTexCoord2f(0, 1); glVertex3f(x - 0.2f, y + 0.2f, z);
-    glTexCoord2f(1, 0); glVertex3f(x + 0.2f, y - 0.2f, z);
-    glTexCoord2f(0, 0); glVertex3f(x - 0.2f, y - 0.2f, z);
-    glEnd();
-  }
-  glEnable(GL_DEPTH_TEST);
-  glEnable(GL_LIGHTING);
-}
-
-}  // namespace
 
 // The fountain is drawn as one batch with the dots' corners carried into eye
 // space; it must look like the dots drawn one by one and leave the very same
