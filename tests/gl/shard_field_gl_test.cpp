@@ -12,13 +12,7 @@
 namespace {
 
 // Field units onto the whole view: x -50..50 -> 0..800, y -50..50 -> 0..600.
-void ViewWholeField() {
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  glOrtho(-50.0, 50.0, -50.0, 50.0, -1.0, 1.0);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
-}
+void ViewWholeField() { gltest::SetOrthographicView(-50.0, 50.0, -50.0, 50.0, -1.0, 1.0); }
 
 }  // namespace
 
