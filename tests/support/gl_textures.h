@@ -16,13 +16,15 @@ inline void UploadTexels(int width, int height, GLenum format, const uint8_t* te
   glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   const GLint internalFormat = format == GL_RGBA ? GL_RGBA8 : GL_RGB8;
-  glTexImage2D(GL_TEXTURE_2D, 0, internalFormat, width, height, 0, format, GL_UNSIGNED_BYTE, texels);
+  glTexImage2D(GL_TEXTURE_2D, 0, internalFormat, width, height, 0, format, GL_UNSIGNED_BYTE,
+               texels);
   glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
 }
 
 // A nearest-filtered, repeating texture. Nothing is left bound, so a test
 // that checks what a drawing binds sees the drawing's own binding.
-inline GLuint MakeTexture(int width, int height, GLenum format, const std::vector<uint8_t>& texels) {
+inline GLuint MakeTexture(int width, int height, GLenum format,
+                          const std::vector<uint8_t>& texels) {
   GLuint name = 0;
   glGenTextures(1, &name);
   glBindTexture(GL_TEXTURE_2D, name);
