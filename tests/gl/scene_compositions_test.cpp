@@ -6,10 +6,10 @@
 
 #include "effects/telescope_cube.h"
 #include "overlays/clouds.h"
+#include "show_state/scene_textures.h"
 #include "tests/support/gl_frame_readback.h"
 #include "tests/support/gl_test_support.h"
 #include "tests/support/scene_test_support.h"
-#include "show_state/scene_textures.h"
 
 using scenetest::DrawCompositionAt;
 using scenetest::PaintTexture;
