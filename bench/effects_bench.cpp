@@ -48,6 +48,7 @@
 #include "show_state/scene_textures.h"
 #include "show_state/scene_timeline.h"
 #include "show_state/slow_angles.h"
+#include "tests/support/gl_textures.h"
 
 // A texture the data did not provide gets a 64 x 64 grey-blue checker, so the
 // effect still draws something of the same cost.
@@ -60,11 +61,7 @@ static void StandInIfMissing(TgaTexture& texture) {
     rgb[3 * i + 1] = dark ? 70 : 200;
     rgb[3 * i + 2] = dark ? 90 : 220;
   }
-  glGenTextures(1, &texture.textureName);
-  glBindTexture(GL_TEXTURE_2D, texture.textureName);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, 64, 64, 0, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+  texture.textureName = gltest::MakeRgbTexture(64, 64, rgb);
 }
 
 static double CpuSeconds(clockid_t clock) {

@@ -14,7 +14,6 @@
 // With the archive (default data/data.dat, as from the build directory) the
 // effects draw the show's images; without it, made-up textures.
 #include <GL/gl.h>
-#include <GL/glu.h>
 
 #include <chrono>
 #include <ctime>
@@ -25,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "app/resize_scene.h"
 #include "overlays/clouds.h"
 #include "overlays/dot_fountain.h"
 #include "overlays/image_overlays.h"
@@ -34,6 +34,8 @@
 #include "platform/picture_size.h"
 #include "show_state/scene_textures.h"
 #include "show_state/scene_timeline.h"
+#include "tests/support/gl_textures.h"
+#include "tests/support/reference_drawings.h"
 
 namespace {
 
@@ -47,23 +49,11 @@ GLuint MakeImage(int seed) {
       rgb.push_back(static_cast<unsigned char>(((x ^ y) + seed * 90) & 255));
     }
   }
-  GLuint name = 0;
-  glGenTextures(1, &name);
-  glBindTexture(GL_TEXTURE_2D, name);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, kSize, kSize, 0, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
-  return name;
+  return gltest::MakeRgbTexture(kSize, kSize, rgb);
 }
 
 void SetSceneState() {
-  glViewport(0, 0, platform::kPictureWidth, platform::kPictureHeight);
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  gluPerspective(45.0, 800.0 / 600.0, 0.1f, 100000.0);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
+  ResizeScene(platform::kPictureWidth, platform::kPictureHeight);
   glShadeModel(GL_SMOOTH);
   glClearColor(0.0f, 0.0f, 0.0f, 0.5f);
   glClearDepth(1.0);
@@ -79,20 +69,6 @@ void SetSceneState() {
 // Per-cell polygoniser: MarchGrid calls it for every cell, as defined.
 void MarchCubeEachCell(const IsoSettings& settings, float x, float y, float z, float scale) {
   MarchCube(settings, x, y, z, scale);
-}
-
-void DrawCloudsLeafByLeaf(float z) {
-  glPushMatrix();
-  glTranslatef(0.0f, 0.0f, z);
-  glRotatef(CloudAngle(), 0.0f, 1.0f, 0.0f);
-  SetCloudAngle(CloudAngle() + 1.0f);
-  for (const CloudNode* node = cloudList; node; node = node->next) {
-    glPushMatrix();
-    glTranslatef(node->position[0], node->position[1], node->position[2]);
-    DrawCloudTetrahedron(node);
-    glPopMatrix();
-  }
-  glPopMatrix();
 }
 
 double CpuSeconds(clockid_t clock) {
@@ -111,31 +87,6 @@ GLuint ImageOr(TgaTexture& texture, const char* name, int seed) {
   }
   texture.textureName = MakeImage(seed);
   return texture.textureName;
-}
-
-// The dots one by one (colour, quarter turn, binding and strip each), as the
-// fountain is defined; drawing only, the particles stay where they are.
-void DrawDotsOneByOne() {
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_LIGHTING);
-  glEnable(GL_TEXTURE_2D);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-  glTranslatef(0.0f, 0.0f, -15.0f);
-  for (const Particle& p : particles) {
-    const float x = p.position[0], y = p.position[1], z = p.position[2];
-    glColor4f(0.0f, 0.5f, 0.1f, p.life);
-    glRotatef(90.0f, -1.0f, 0.0f, 0.0f);
-    glBindTexture(GL_TEXTURE_2D, dotTexture.textureName);
-    glBegin(GL_TRIANGLE_STRIP);
-    glTexCoord2f(1, 1); glVertex3f(x + 0.2f, y + 0.2f, z);
-    glTexCoord2f(0, 1); glVertex3f(x - 0.2f, y + 0.2f, z);
-    glTexCoord2f(1, 0); glVertex3f(x + 0.2f, y - 0.2f, z);
-    glTexCoord2f(0, 0); glVertex3f(x - 0.2f, y - 0.2f, z);
-    glEnd();
-  }
-  glEnable(GL_DEPTH_TEST);
-  glEnable(GL_LIGHTING);
 }
 
 GLuint imageA, imageB;
@@ -194,9 +145,9 @@ const Effect kEffects[] = {
     {"isosurface blobs", IsoBlobs, [] { DrawIsosurface(isoRun, imageA); }},
     {"isosurface ripple, cell by cell", IsoRippleEachCell, [] { DrawIsosurface(isoRun, imageA); }},
     {"isosurface ripple", IsoRipple, [] { DrawIsosurface(isoRun, imageA); }},
-    {"clouds, leaf by leaf", NoPrepare, [] { DrawCloudsLeafByLeaf(-25.0f); }},
+    {"clouds, leaf by leaf", NoPrepare, [] { gltest::DrawCloudsLeafByLeaf(-25.0f); }},
     {"clouds", NoPrepare, [] { DrawClouds(-25.0f); }},
-    {"dot fountain, dot by dot (no update)", FountainStart, [] { DrawDotsOneByOne(); }},
+    {"dot fountain, dot by dot (no update)", FountainStart, [] { gltest::DrawDotsOneByOne(); }},
     {"dot fountain", FountainStart, [] { DrawDotFountain(); }},
 };
 

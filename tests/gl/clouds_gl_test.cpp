@@ -5,11 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "feedback_capture.h"
-#include "gl_test_support.h"
-#include "overlay_gl_fixture.h"
 #include "overlays/clouds.h"
+#include "tests/support/feedback_capture.h"
+#include "tests/support/gl_frame_readback.h"
+#include "tests/support/gl_starting_state.h"
+#include "tests/support/gl_test_support.h"
+#include "tests/support/gl_textures.h"
+#include "tests/support/reference_drawings.h"
 
+using gltest::DrawCloudsLeafByLeaf;
 using gltest::GetInt;
 using gltest::GetMatrix;
 
@@ -21,35 +25,19 @@ int ListLength(const CloudNode* node) {
   return n;
 }
 
-// Drawing every leaf with its own push, translation and begin/end pair, as the
-// cloud is defined; DrawClouds must put the same picture on screen.
-void DrawCloudsLeafByLeaf(float z) {
-  glPushMatrix();
-  glTranslatef(0.0f, 0.0f, z);
-  glRotatef(CloudAngle(), 0.0f, 1.0f, 0.0f);
-  SetCloudAngle(CloudAngle() + 1.0f);
-  for (const CloudNode* node = cloudList; node; node = node->next) {
-    glPushMatrix();
-    glTranslatef(node->position[0], node->position[1], node->position[2]);
-    DrawCloudTetrahedron(node);
-    glPopMatrix();
-  }
-  glPopMatrix();
-}
-
 class Clouds : public testing::Test {
  protected:
   void SetUp() override {
-    overlaytest::SetDemoView();
+    gltest::ResetGlStateWithTexturing();
     ReleaseCloudList();
     cloudList = BuildCloudTetrahedra(kCloudDepth);
-    cloudTexture.textureName = overlaytest::MakeVariedTexture();
+    cloudTexture.textureName = gltest::MakeVariedTexture();
   }
   void TearDown() override {
     glDeleteTextures(1, &cloudTexture.textureName);
     cloudTexture.textureName = 0;
     ReleaseCloudList();
-    overlaytest::RestoreInitialState();
+    gltest::RestoreInitialState();
   }
 };
 
@@ -89,7 +77,7 @@ TEST_F(Clouds, DrawLeavesColourWhiteBlendAndTexGenOffAndTheModelview) {
   EXPECT_EQ(texCoord[0], 0.0f);
   EXPECT_EQ(texCoord[1], 0.0f);
   EXPECT_FALSE(glIsEnabled(GL_VERTEX_ARRAY));
-  EXPECT_GT(overlaytest::CountLitPixels(overlaytest::ReadFrame()), 10000);
+  EXPECT_GT(gltest::CountLitPixels(gltest::ReadFrame()), 10000);
 }
 
 TEST_F(Clouds, SingleTetrahedronLeavesTheSameState) {
@@ -123,13 +111,13 @@ TEST_F(Clouds, OneBatchDrawsTheSamePictureAsLeafByLeaf) {
         glColor3f(1.0f, 0.2f, 0.2f);     // the first leaf is drawn in this colour
         SetCloudAngle(angle);
         draw(-25.0f);
-        return overlaytest::ReadFrame();
+        return gltest::ReadFrame();
       };
       const auto leafByLeaf = frameWith(DrawCloudsLeafByLeaf);
       const auto batch = frameWith(DrawClouds);
-      const int lit = overlaytest::CountLitPixels(leafByLeaf);
+      const int lit = gltest::CountLitPixels(leafByLeaf);
       EXPECT_GT(lit, 20000);
-      const auto difference = overlaytest::CompareFrames(leafByLeaf, batch);
+      const auto difference = gltest::CompareFrames(leafByLeaf, batch);
       // Rounding moves a few edge pixels from one triangle to its neighbour.
       EXPECT_LT(difference.differingPixels, lit / 500);
       std::printf("clouds depth %d at %.0f degrees: %d lit pixels, %d differ\n", depth, angle, lit,
@@ -146,7 +134,7 @@ TEST_F(Clouds, OneBatchDrawsTheSamePictureAsLeafByLeaf) {
 // copy half the size at its parent's position plus half the parent's corner.
 // Checked for one leaf drawn on its own and for the whole cloud in one call.
 TEST_F(Clouds, TetrahedraHaveTheirFourTrianglesAtTheirCorners) {
-  using namespace feedbacktest;
+  using namespace gltest;
   struct Leaf {
     double position[3];
     double size;

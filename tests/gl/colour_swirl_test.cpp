@@ -6,12 +6,14 @@
 #include <set>
 #include <vector>
 
-#include "effect_gl_support.h"
 #include "effects/colour_swirl.h"
-#include "feedback_capture.h"
-#include "gl_test_support.h"
 #include "show_state/scene_textures.h"
 #include "show_state/scene_timeline.h"
+#include "tests/support/feedback_capture.h"
+#include "tests/support/gl_frame_readback.h"
+#include "tests/support/gl_starting_state.h"
+#include "tests/support/gl_test_support.h"
+#include "tests/support/gl_textures.h"
 
 namespace {
 
@@ -27,19 +29,19 @@ GLuint MakeColumnTexture() {
       }
     }
   }
-  return effecttest::MakeTexture(4, 4, rgb);
+  return gltest::MakeRgbTexture(4, 4, rgb);
 }
 
 }  // namespace
 
 TEST(ColourSwirl, AtTimeZeroEverySIsZero) {
-  effecttest::ResetGlState();
+  gltest::ResetGlState();
   glDisable(GL_DEPTH_TEST);
   colorsTexture.textureName = MakeColumnTexture();
   glEnable(GL_TEXTURE_2D);
   sceneTimeline = {};
   DrawColourSwirl();
-  const auto frame = effecttest::ReadFrame();
+  const auto frame = gltest::ReadFrame();
   std::set<int> reds;
   int sampled = 0;
   // The quad spans x 400 +- 381 px and the whole height.
@@ -52,13 +54,13 @@ TEST(ColourSwirl, AtTimeZeroEverySIsZero) {
     }
   }
   EXPECT_GT(reds.size(), 1u);  // t still varies: several texels of column 0
-  EXPECT_TRUE(effecttest::IsBlack(frame, 5, 300));
-  EXPECT_TRUE(effecttest::IsBlack(frame, 795, 300));
+  EXPECT_TRUE(gltest::IsBlack(frame, 5, 300));
+  EXPECT_TRUE(gltest::IsBlack(frame, 795, 300));
 
   // Later the other columns come in.
   sceneTimeline.sceneTime = 4.0f;
   DrawColourSwirl();
-  const auto later = effecttest::ReadFrame();
+  const auto later = gltest::ReadFrame();
   int others = 0;
   for (size_t i = 0; i < later.size(); i += 3) others += later[i + 1] > 0;
   EXPECT_GT(others, 1000);
@@ -68,7 +70,7 @@ TEST(ColourSwirl, AtTimeZeroEverySIsZero) {
 }
 
 TEST(ColourSwirl, LeavesModelviewCurrentTextureMatrixIdentityAndItsTexture) {
-  effecttest::ResetGlState();
+  gltest::ResetGlState();
   colorsTexture.textureName = MakeColumnTexture();
   glMatrixMode(GL_TEXTURE);
   glScalef(3.0f, 3.0f, 1.0f);  // whatever was there is replaced by identity
@@ -80,7 +82,7 @@ TEST(ColourSwirl, LeavesModelviewCurrentTextureMatrixIdentityAndItsTexture) {
   DrawColourSwirl();
   EXPECT_EQ(gltest::GetInt(GL_MATRIX_MODE), GL_MODELVIEW);
   EXPECT_TRUE(gltest::IsIdentity(gltest::GetMatrix(GL_TEXTURE_MATRIX)));
-  EXPECT_TRUE(effecttest::SameMatrix(gltest::GetMatrix(GL_MODELVIEW_MATRIX), modelview));
+  EXPECT_TRUE(gltest::SameMatrix(gltest::GetMatrix(GL_MODELVIEW_MATRIX), modelview));
   EXPECT_EQ(gltest::GetInt(GL_TEXTURE_BINDING_2D), static_cast<GLint>(colorsTexture.textureName));
   EXPECT_FALSE(glIsEnabled(GL_BLEND));
   EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
@@ -97,14 +99,14 @@ TEST(ColourSwirl, LeavesModelviewCurrentTextureMatrixIdentityAndItsTexture) {
 // is by hand: every s is 0 and t is kept, so the corners carry (0, 1),
 // (0, -sin 1), (0, 0) and (0, 2).
 TEST(ColourSwirl, CornersCarryTheirTurnedScaledAndMovedCoordinates) {
-  using namespace feedbacktest;
-  effecttest::ResetGlState();
+  using namespace gltest;
+  gltest::ResetGlState();
   const Matrix projection = Orthographic(-2, 2, -1.5, 1.5, 0, 5);
   glMatrixMode(GL_PROJECTION);
   glLoadMatrixd(projection.data());
   glMatrixMode(GL_MODELVIEW);
   // GL hands on coordinates through the texture matrix only while texturing is on.
-  colorsTexture.textureName = effecttest::MakeTexture(1, 1, {200, 100, 50});
+  colorsTexture.textureName = gltest::MakeRgbTexture(1, 1, {200, 100, 50});
   glEnable(GL_TEXTURE_2D);
   const Matrix quad = projection * Translation(0, 0, -1.9);
   const double positions[4][2] = {{-1, 1}, {-1, -1}, {1, -1}, {1, 1}};
@@ -139,6 +141,6 @@ TEST(ColourSwirl, CornersCarryTheirTurnedScaledAndMovedCoordinates) {
   }
   glDeleteTextures(1, &colorsTexture.textureName);
   colorsTexture.textureName = 0;
-  effecttest::ResetGlState();
+  gltest::ResetGlState();
   sceneTimeline = {};
 }

@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "effect_gl_support.h"
 #include "effects/cube_lattice.h"
-#include "feedback_capture.h"
-#include "gl_test_support.h"
 #include "show_state/scene_textures.h"
 #include "show_state/scene_timeline.h"
+#include "tests/support/feedback_capture.h"
+#include "tests/support/gl_frame_readback.h"
+#include "tests/support/gl_starting_state.h"
+#include "tests/support/gl_test_support.h"
+#include "tests/support/gl_textures.h"
 
 namespace {
 
@@ -41,14 +43,14 @@ bool RayHitsUnturnedLattice(double px, double py) {
 }  // namespace
 
 TEST(CubeLattice, AtTimeZeroTheCubesStandUnturned) {
-  effecttest::ResetGlState();
+  gltest::ResetGlState();
   sceneTimeline = {};
   SetLatticeAngle(-1.0f);  // the call's step makes it 0: the block unturned too
   glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
   DrawCubeLattice();
   EXPECT_EQ(LatticeAngle(), 0.0f);
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
-  const auto frame = effecttest::ReadFrame();
+  const auto frame = gltest::ReadFrame();
   // Compare coverage on a grid of pixels away from any outline (all four
   // neighbours two pixels off agree).
   int compared = 0, mismatched = 0;
@@ -60,7 +62,7 @@ TEST(CubeLattice, AtTimeZeroTheCubesStandUnturned) {
         continue;
       }
       ++compared;
-      if (hit == effecttest::IsBlack(frame, x, y)) ++mismatched;
+      if (hit == gltest::IsBlack(frame, x, y)) ++mismatched;
     }
   }
   EXPECT_GT(compared, 2500);
@@ -69,10 +71,10 @@ TEST(CubeLattice, AtTimeZeroTheCubesStandUnturned) {
 }
 
 TEST(CubeLattice, LeavesAdditiveBlendingFilledFacesAndItsTexture) {
-  effecttest::ResetGlState();
+  gltest::ResetGlState();
   sceneTimeline = {};
   sceneTimeline.sceneTime = 12.0f;
-  bgTexture.textureName = effecttest::MakeTexture(1, 1, {50, 60, 70});
+  bgTexture.textureName = gltest::MakeRgbTexture(1, 1, {50, 60, 70});
   glEnable(GL_TEXTURE_2D);
   glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
   glTranslatef(3.0f, 0.0f, 0.0f);
@@ -88,11 +90,11 @@ TEST(CubeLattice, LeavesAdditiveBlendingFilledFacesAndItsTexture) {
   EXPECT_EQ(modes[0], GL_FILL);
   EXPECT_EQ(modes[1], GL_FILL);
   EXPECT_EQ(gltest::GetInt(GL_TEXTURE_BINDING_2D), static_cast<GLint>(bgTexture.textureName));
-  EXPECT_TRUE(effecttest::SameMatrix(gltest::GetMatrix(GL_MODELVIEW_MATRIX), modelview));
+  EXPECT_TRUE(gltest::SameMatrix(gltest::GetMatrix(GL_MODELVIEW_MATRIX), modelview));
   EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
   EXPECT_EQ(gltest::GetInt(GL_MATRIX_MODE), GL_MODELVIEW);
   // Additive: where cubes overlap the texel colour adds up.
-  const auto frame = effecttest::ReadFrame();
+  const auto frame = gltest::ReadFrame();
   int brighter = 0;
   for (size_t i = 0; i < frame.size(); i += 3) brighter += frame[i] > 60;
   EXPECT_GT(brighter, 0);
@@ -107,7 +109,7 @@ TEST(CubeLattice, LeavesAdditiveBlendingFilledFacesAndItsTexture) {
 // (0, 1) to two corners; a turn of the cubes and of the block that is neither
 // zero nor a right angle keeps every corner apart on screen.
 TEST(CubeLattice, EveryFaceCarriesItsTextureCoordinatesAtItsCorners) {
-  using namespace feedbacktest;
+  using namespace gltest;
   struct FaceCorner {
     double s, t, x, y, z;
   };
@@ -119,7 +121,7 @@ TEST(CubeLattice, EveryFaceCarriesItsTextureCoordinatesAtItsCorners) {
       {{1, 0, -1, -1, 1}, {1, 1, -1, -1, -1}, {0, 1, 1, -1, -1}, {0, 0, 1, -1, 1}},  // y = -1
       {{0, 0, 1, -1, -1}, {1, 0, -1, -1, -1}, {1, 1, -1, 1, -1}, {0, 1, 1, 1, -1}},  // z = -1
   };
-  effecttest::ResetGlState();
+  gltest::ResetGlState();
   // A view wide and deep enough that no face is clipped.
   const Matrix projection = Orthographic(-40, 40, -30, 30, -30, 60);
   glMatrixMode(GL_PROJECTION);
@@ -156,7 +158,7 @@ TEST(CubeLattice, EveryFaceCarriesItsTextureCoordinatesAtItsCorners) {
   }
   EXPECT_EQ(wrong, 0);
   EXPECT_EQ(next, polygons.size()) << "more polygons than faces";
-  effecttest::ResetGlState();
+  gltest::ResetGlState();
   sceneTimeline = {};
   SetLatticeAngle(0.0f);
 }

@@ -9,11 +9,15 @@
 #include <utility>
 #include <cstdint>
 
-#include "gl_test_support.h"
-#include "overlay_gl_fixture.h"
 #include "overlays/dot_fountain.h"
 #include "platform/random.h"
+#include "tests/support/gl_frame_readback.h"
+#include "tests/support/gl_starting_state.h"
+#include "tests/support/gl_test_support.h"
+#include "tests/support/gl_textures.h"
+#include "tests/support/reference_drawings.h"
 
+using gltest::DrawDotsOneByOne;
 using gltest::GetInt;
 using gltest::GetMatrix;
 
@@ -35,11 +39,11 @@ struct ReferenceRand {
 class DotFountain : public testing::Test {
  protected:
   void SetUp() override {
-    overlaytest::SetDemoView();
+    gltest::ResetGlStateWithTexturing();
     platform::ResetRand();
     for (Particle& p : particles) p = Particle{};
   }
-  void TearDown() override { overlaytest::RestoreInitialState(); }
+  void TearDown() override { gltest::RestoreInitialState(); }
 };
 
 void ExpectReemitted(const Particle& p, ReferenceRand& reference) {
@@ -206,41 +210,12 @@ TEST_F(DotFountain, EveryParticleEventuallyFadesAndIsReemitted) {
   }
 }
 
-namespace {
-
-// The dots as defined, each with its own colour, quarter turn, binding and
-// strip; no update.
-void DrawDotsOneByOne() {
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_LIGHTING);
-  glEnable(GL_TEXTURE_2D);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-  glTranslatef(0.0f, 0.0f, -15.0f);
-  for (const Particle& p : particles) {
-    const float x = p.position[0], y = p.position[1], z = p.position[2];
-    glColor4f(0.0f, 0.5f, 0.1f, p.life);
-    glRotatef(90.0f, -1.0f, 0.0f, 0.0f);
-    glBindTexture(GL_TEXTURE_2D, dotTexture.textureName);
-    glBegin(GL_TRIANGLE_STRIP);
-    glTexCoord2f(1, 1); glVertex3f(x + 0.2f, y + 0.2f, z);
-    glTexCoord2f(0, 1); glVertex3f(x - 0.2f, y + 0.2f, z);
-    glTexCoord2f(1, 0); glVertex3f(x + 0.2f, y - 0.2f, z);
-    glTexCoord2f(0, 0); glVertex3f(x - 0.2f, y - 0.2f, z);
-    glEnd();
-  }
-  glEnable(GL_DEPTH_TEST);
-  glEnable(GL_LIGHTING);
-}
-
-}  // namespace
-
 // The fountain is drawn as one batch with the dots' corners carried into eye
 // space; it must look like the dots drawn one by one and leave the very same
 // modelview.
 TEST_F(DotFountain, OneBatchDrawsWhatDotByDotDraws) {
   InitDotFountain();
-  dotTexture.textureName = overlaytest::MakeVariedTexture();
+  dotTexture.textureName = gltest::MakeVariedTexture();
   for (const int frames : {0, 30, 90}) {
     SCOPED_TRACE(testing::Message() << "after " << frames << " frames");
     for (int f = 0; f < frames; ++f) {
@@ -255,16 +230,16 @@ TEST_F(DotFountain, OneBatchDrawsWhatDotByDotDraws) {
       glLoadIdentity();
       glTranslatef(0.5f, -0.3f, 2.0f);
       draw();
-      return std::make_pair(overlaytest::ReadFrame(), GetMatrix(GL_MODELVIEW_MATRIX));
+      return std::make_pair(gltest::ReadFrame(), GetMatrix(GL_MODELVIEW_MATRIX));
     };
     const auto [oneByOne, oneByOneMatrix] = frameWith(DrawDotsOneByOne);
     const auto [batch, batchMatrix] = frameWith(DrawDotFountain);
     std::copy(std::begin(saved), std::end(saved), particles);
 
     EXPECT_EQ(oneByOneMatrix, batchMatrix);
-    const int lit = overlaytest::CountLitPixels(oneByOne);
+    const int lit = gltest::CountLitPixels(oneByOne);
     EXPECT_GT(lit, 300);
-    const auto difference = overlaytest::CompareFrames(oneByOne, batch);
+    const auto difference = gltest::CompareFrames(oneByOne, batch);
     EXPECT_LE(difference.differingPixels, lit / 200);
     std::printf("fountain after %d frames: %d lit pixels, %d differ\n", frames, lit,
                 difference.differingPixels);

@@ -4,20 +4,22 @@
 
 #include <array>
 
-#include "feedback_capture.h"
-#include "gl_test_support.h"
-#include "overlay_gl_fixture.h"
 #include "overlays/image_overlays.h"
 #include "overlays/textured_sphere.h"
 #include "show_state/scene_textures.h"
 #include "show_state/scene_timeline.h"
+#include "tests/support/feedback_capture.h"
+#include "tests/support/gl_frame_readback.h"
+#include "tests/support/gl_starting_state.h"
+#include "tests/support/gl_test_support.h"
+#include "tests/support/gl_textures.h"
 
 using gltest::GetInt;
 using gltest::GetMatrix;
 using gltest::IsIdentity;
 using gltest::PixelAt;
-using overlaytest::kHeight;
-using overlaytest::kWidth;
+using gltest::kHeight;
+using gltest::kWidth;
 
 namespace {
 
@@ -61,13 +63,13 @@ const int kViewCorners[5][2] = {{0, 0}, {kWidth - 1, 0}, {0, kHeight - 1}, {kWid
 class ImageOverlays : public testing::Test {
  protected:
   void SetUp() override {
-    overlaytest::SetDemoView();
+    gltest::ResetGlStateWithTexturing();
     sceneTimeline = {};
   }
   void TearDown() override {
     for (GLuint t : textures_) glDeleteTextures(1, &t);
     onezeroTexture.textureName = endscrollTexture.textureName = coolscrollTexture.textureName = 0;
-    overlaytest::RestoreInitialState();
+    gltest::RestoreInitialState();
   }
   GLuint Texture(GLuint name) {
     textures_.push_back(name);
@@ -79,7 +81,7 @@ class ImageOverlays : public testing::Test {
 }  // namespace
 
 TEST_F(ImageOverlays, AdditiveOverlayAddsTheImageAndLeavesBlendingOffAndFill) {
-  const GLuint red = Texture(overlaytest::MakeSolidTexture(200, 0, 0));
+  const GLuint red = Texture(gltest::MakeSolidTexture(200, 0, 0));
   glClearColor(0.0f, 0.0f, 100 / 255.0f, 0.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   LoadCallerModelview();
@@ -101,7 +103,7 @@ TEST_F(ImageOverlays, AdditiveOverlayAddsTheImageAndLeavesBlendingOffAndFill) {
 
 // The closing fade: at z = -0.5 the quad covers every pixel of the view.
 TEST_F(ImageOverlays, OverlayQuadAtHalfUnitCoversTheWholeViewAndChangesNoState) {
-  const GLuint white = Texture(overlaytest::MakeSolidTexture(255, 255, 255));
+  const GLuint white = Texture(gltest::MakeSolidTexture(255, 255, 255));
   glClearColor(0.2f, 0.2f, 0.2f, 0.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   LoadCallerModelview();
@@ -131,8 +133,8 @@ TEST_F(ImageOverlays, OverlayQuadAtHalfUnitCoversTheWholeViewAndChangesNoState) 
 
 TEST_F(ImageOverlays, MaskedOverlayCutsOutThenAddsAndLeavesDepthOnAndScale) {
   // Mask: left texel black, right texel white. Image: a solid blue.
-  const GLuint mask = Texture(overlaytest::MakeTexture(2, 1, {0, 0, 0, 255, 255, 255, 255, 255}));
-  const GLuint image = Texture(overlaytest::MakeSolidTexture(0, 0, 100));
+  const GLuint mask = Texture(gltest::MakeRgbaTexture(2, 1, {0, 0, 0, 255, 255, 255, 255, 255}));
+  const GLuint image = Texture(gltest::MakeSolidTexture(0, 0, 100));
   glClearColor(0.5f, 0.5f, 0.5f, 0.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   LoadCallerModelview();
@@ -155,8 +157,8 @@ TEST_F(ImageOverlays, MaskedOverlayCutsOutThenAddsAndLeavesDepthOnAndScale) {
 
 // The mask pass obeys the caller's depth test; the image pass ignores depth.
 TEST_F(ImageOverlays, MaskedOverlayImagePassIgnoresDepthWhileMaskPassObeysIt) {
-  const GLuint mask = Texture(overlaytest::MakeSolidTexture(0, 0, 0));
-  const GLuint image = Texture(overlaytest::MakeSolidTexture(0, 0, 100));
+  const GLuint mask = Texture(gltest::MakeSolidTexture(0, 0, 0));
+  const GLuint image = Texture(gltest::MakeSolidTexture(0, 0, 100));
   glClearColor(0.5f, 0.5f, 0.5f, 0.0f);
   glClearDepth(0.0);  // everything is "behind": a depth-tested quad draws nothing
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -170,7 +172,7 @@ TEST_F(ImageOverlays, MaskedOverlayImagePassIgnoresDepthWhileMaskPassObeysIt) {
 }
 
 TEST_F(ImageOverlays, ScrollLayersLeaveTextureMatrixIdentityAndScaleOnTheModelview) {
-  const GLuint layer = Texture(overlaytest::MakeSolidTexture(0, 90, 0));
+  const GLuint layer = Texture(gltest::MakeSolidTexture(0, 90, 0));
   onezeroTexture.textureName = endscrollTexture.textureName = coolscrollTexture.textureName = layer;
   struct Case {
     const char* name;
@@ -184,7 +186,7 @@ TEST_F(ImageOverlays, ScrollLayersLeaveTextureMatrixIdentityAndScaleOnTheModelvi
     for (const bool enabledBefore : {false, true}) {
       SCOPED_TRACE(testing::Message() << c.name << (enabledBefore ? " with" : " without")
                                       << " depth and lighting before");
-      overlaytest::SetDemoView();
+      gltest::ResetGlStateWithTexturing();
       sceneTimeline.sceneTime = 3.7f;
       if (enabledBefore) {
         glEnable(GL_DEPTH_TEST);
@@ -222,16 +224,16 @@ TEST_F(ImageOverlays, ScrollLayersLeaveTextureMatrixIdentityAndScaleOnTheModelvi
 // brings the picture back, half a period swaps the bands.
 TEST_F(ImageOverlays, ScrollLayersMoveByOneTextureSizePerPeriod) {
   // 2 x 2 texels: bottom row red, top row blue, left column dim, right bright.
-  const GLuint bands = Texture(overlaytest::MakeTexture(
+  const GLuint bands = Texture(gltest::MakeRgbaTexture(
       2, 2, {150, 0, 0, 255, 250, 0, 0, 255, 0, 0, 150, 255, 0, 0, 250, 255}));
   onezeroTexture.textureName = endscrollTexture.textureName = coolscrollTexture.textureName = bands;
   const auto frameAt = [](void (*draw)(), float time) {
-    overlaytest::SetDemoView();
+    gltest::ResetGlStateWithTexturing();
     glDisable(GL_DEPTH_TEST);
     sceneTimeline.sceneTime = time;
     draw();
     glLoadIdentity();
-    return overlaytest::ReadFrame();
+    return gltest::ReadFrame();
   };
   struct Case {
     const char* name;
@@ -253,7 +255,7 @@ TEST_F(ImageOverlays, ScrollLayersMoveByOneTextureSizePerPeriod) {
     EXPECT_EQ(at(start, 300, 450), (std::array<int, 3>{0, 0, 150}));
     EXPECT_EQ(at(start, 500, 150), (std::array<int, 3>{250, 0, 0}));
     const auto whole = frameAt(c.draw, c.period);
-    EXPECT_EQ(overlaytest::CompareFrames(start, whole).largeDifferences, 0);
+    EXPECT_EQ(gltest::CompareFrames(start, whole).largeDifferences, 0);
     const auto half = frameAt(c.draw, c.period / 2.0f);
     if (c.vertical) {
       EXPECT_EQ(at(half, 300, 450), (std::array<int, 3>{150, 0, 0}));
@@ -278,7 +280,7 @@ TEST_F(ImageOverlays, ScrollLayersMoveDownUpAndLeft) {
                                    static_cast<uint8_t>(40 + 50 * row), 0, 255});
     }
   }
-  const GLuint grid = Texture(overlaytest::MakeTexture(4, 4, texels));
+  const GLuint grid = Texture(gltest::MakeRgbaTexture(4, 4, texels));
   onezeroTexture.textureName = endscrollTexture.textureName = coolscrollTexture.textureName = grid;
   // The pixel showing the quad's point (s, t) unshifted: the 2 x 2 quad 1.9
   // units ahead, in the 45 degree, 4 : 3 view.
@@ -301,7 +303,7 @@ TEST_F(ImageOverlays, ScrollLayersMoveDownUpAndLeft) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    overlaytest::SetDemoView();
+    gltest::ResetGlStateWithTexturing();
     glDisable(GL_DEPTH_TEST);
     sceneTimeline.sceneTime = c.time;
     c.draw();
@@ -312,7 +314,7 @@ TEST_F(ImageOverlays, ScrollLayersMoveDownUpAndLeft) {
 }
 
 TEST_F(ImageOverlays, SelectTextureBindsAndLeavesNoPixel) {
-  const GLuint white = Texture(overlaytest::MakeSolidTexture(255, 255, 255));
+  const GLuint white = Texture(gltest::MakeSolidTexture(255, 255, 255));
   glClearColor(10 / 255.0f, 20 / 255.0f, 30 / 255.0f, 0.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   LoadCallerModelview();
@@ -322,7 +324,7 @@ TEST_F(ImageOverlays, SelectTextureBindsAndLeavesNoPixel) {
 
   EXPECT_EQ(GetInt(GL_TEXTURE_BINDING_2D), static_cast<GLint>(white));
   ExpectMatrixNear(GetMatrix(GL_MODELVIEW_MATRIX), before);
-  const auto frame = overlaytest::ReadFrame();
+  const auto frame = gltest::ReadFrame();
   int changed = 0;
   for (size_t i = 0; i < frame.size(); i += 3) {
     changed += frame[i] != 10 || frame[i + 1] != 20 || frame[i + 2] != 30;
@@ -336,7 +338,7 @@ TEST_F(ImageOverlays, SelectTextureBindsAndLeavesNoPixel) {
 }
 
 TEST_F(ImageOverlays, TexturedSphereDrawsAdditivelyAndResetsTheTextureMatrix) {
-  const GLuint white = Texture(overlaytest::MakeSolidTexture(120, 120, 120));
+  const GLuint white = Texture(gltest::MakeSolidTexture(120, 120, 120));
   glDisable(GL_TEXTURE_2D);  // the sphere enables it itself
   glMatrixMode(GL_TEXTURE);
   glTranslatef(0.5f, 0.0f, 0.0f);
@@ -370,28 +372,28 @@ TEST_F(ImageOverlays, TexturedSphereDrawsAdditivelyAndResetsTheTextureMatrix) {
 // so that drawing gives each vertex's own coordinate; at time 2 the coordinate
 // must have turned 50 degrees about y and then 50 about x.
 TEST_F(ImageOverlays, TexturedSphereStandsTurnedAndStretchedAndItsTextureTurns) {
-  using feedbacktest::operator*;
-  using feedbacktest::Apply;
-  using feedbacktest::Near;
-  using feedbacktest::Orthographic;
-  using feedbacktest::Rotation;
-  using feedbacktest::Scaling;
-  using feedbacktest::ToWindow;
-  using feedbacktest::Translation;
-  const GLuint texture = Texture(overlaytest::MakeSolidTexture(120, 120, 120));
-  const feedbacktest::Matrix projection = Orthographic(-8, 8, -6, 6, 0, 10);
+  using gltest::operator*;
+  using gltest::Apply;
+  using gltest::Near;
+  using gltest::Orthographic;
+  using gltest::Rotation;
+  using gltest::Scaling;
+  using gltest::ToWindow;
+  using gltest::Translation;
+  const GLuint texture = Texture(gltest::MakeSolidTexture(120, 120, 120));
+  const gltest::Matrix projection = Orthographic(-8, 8, -6, 6, 0, 10);
   glMatrixMode(GL_PROJECTION);
   glLoadMatrixd(projection.data());
   glMatrixMode(GL_MODELVIEW);
   glLoadIdentity();
   sceneTimeline.sceneTime = 0.0f;
-  const auto still = feedbacktest::CapturePolygons([&] { DrawTexturedSphere(texture); });
+  const auto still = gltest::CapturePolygons([&] { DrawTexturedSphere(texture); });
   sceneTimeline.sceneTime = 2.0f;
-  const auto turned = feedbacktest::CapturePolygons([&] { DrawTexturedSphere(texture); });
+  const auto turned = gltest::CapturePolygons([&] { DrawTexturedSphere(texture); });
 
-  const feedbacktest::Matrix sphere =
+  const gltest::Matrix sphere =
       projection * Scaling(5, 5, 1) * Translation(0, 0, -5) * Rotation(-180, 0, 1, 20);
-  const feedbacktest::Matrix textureTurn = Rotation(50, 1, 0, 0) * Rotation(50, 0, 1, 0);
+  const gltest::Matrix textureTurn = Rotation(50, 1, 0, 0) * Rotation(50, 0, 1, 0);
   ASSERT_GT(still.size(), 2500u);
   ASSERT_EQ(turned.size(), still.size());
   int misplaced = 0, mistextured = 0;

@@ -19,6 +19,7 @@
 #include "resources/data_archive.h"
 #include "resources/image_prefetch.h"
 #include "resources/resource_report.h"
+#include "tests/support/gl_textures.h"
 #include "tests/support/scratch_directory.h"
 #include "tests/support/tga_fixture.h"
 #include "tests/support/zip_fixture.h"
@@ -76,12 +77,7 @@ Loaded MakeTextures() {
 // The whole texture as GL holds it, as RGB.
 std::vector<uint8_t> Texels(const TgaTexture& texture) {
   if (texture.textureName == 0) return {};
-  std::vector<uint8_t> texels(static_cast<size_t>(texture.width) * texture.height * 3);
-  glBindTexture(GL_TEXTURE_2D, texture.textureName);
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glGetTexImage(GL_TEXTURE_2D, 0, GL_RGB, GL_UNSIGNED_BYTE, texels.data());
-  glPixelStorei(GL_PACK_ALIGNMENT, 4);
-  return texels;
+  return gltest::ReadTexels(texture.textureName, GL_RGB);
 }
 
 void ExpectSameLoad(const Loaded& plain, const Loaded& ahead) {

@@ -6,9 +6,11 @@
 #include <functional>
 #include <vector>
 
-#include "gl_test_support.h"
-#include "overlay_gl_fixture.h"
 #include "overlays/isosurface.h"
+#include "tests/support/gl_frame_readback.h"
+#include "tests/support/gl_starting_state.h"
+#include "tests/support/gl_test_support.h"
+#include "tests/support/gl_textures.h"
 
 using gltest::GetInt;
 using gltest::GetMatrix;
@@ -21,13 +23,13 @@ class Isosurface : public testing::Test {
   void SetUp() override {
     motion_ = IsosurfaceMotion();
     fieldTime_ = CurrentIsoField().time;
-    overlaytest::SetDemoView();
+    gltest::ResetGlStateWithTexturing();
   }
   void TearDown() override {
     SetIsosurfaceMotion(motion_);
     SetIsoTime(fieldTime_);
     for (GLuint t : textures_) glDeleteTextures(1, &t);
-    overlaytest::RestoreInitialState();
+    gltest::RestoreInitialState();
   }
   GLuint Texture(GLuint name) {
     textures_.push_back(name);
@@ -81,7 +83,7 @@ void MarchCubeEachCell(const IsoSettings& settings, float x, float y, float z, f
 }  // namespace
 
 TEST_F(Isosurface, ClearsTheFrameAndLeavesTextureGenerationOffAndTheModelview) {
-  const GLuint texture = Texture(overlaytest::MakeVariedTexture());
+  const GLuint texture = Texture(gltest::MakeVariedTexture());
   // Something drawn earlier in the frame, to be wiped.
   glClearColor(1.0f, 0.0f, 0.0f, 0.0f);
   glClear(GL_COLOR_BUFFER_BIT);
@@ -158,7 +160,7 @@ TEST_F(Isosurface, CellWithOneCornerBelowEmitsOneTriangleOnItsThreeEdges) {
 // cell by cell. Compared as feedback (positions, lit colours, sphere-mapped
 // texture coordinates) and as pictures, for both fields and several times.
 TEST_F(Isosurface, SharedGridPassDrawsExactlyWhatCellByCellDraws) {
-  const GLuint texture = Texture(overlaytest::MakeVariedTexture());
+  const GLuint texture = Texture(gltest::MakeVariedTexture());
   glPushAttrib(GL_LIGHTING_BIT | GL_ENABLE_BIT);
   glEnable(GL_LIGHTING);
   glEnable(GL_LIGHT0);
@@ -181,11 +183,11 @@ TEST_F(Isosurface, SharedGridPassDrawsExactlyWhatCellByCellDraws) {
       };
 
       drawFrame(MarchCubeEachCell);
-      const auto cellByCell = overlaytest::ReadFrame();
+      const auto cellByCell = gltest::ReadFrame();
       drawFrame(MarchCube);
-      const auto shared = overlaytest::ReadFrame();
-      EXPECT_GT(overlaytest::CountLitPixels(shared), 1000);
-      EXPECT_EQ(overlaytest::CompareFrames(cellByCell, shared).differingPixels, 0);
+      const auto shared = gltest::ReadFrame();
+      EXPECT_GT(gltest::CountLitPixels(shared), 1000);
+      EXPECT_EQ(gltest::CompareFrames(cellByCell, shared).differingPixels, 0);
 
       std::vector<float> feedback[2];
       int n = 0;

@@ -4,9 +4,10 @@
 
 #include <array>
 
-#include "effect_gl_support.h"
 #include "effects/lights_fog.h"
-#include "gl_test_support.h"
+#include "tests/support/gl_frame_readback.h"
+#include "tests/support/gl_starting_state.h"
+#include "tests/support/gl_test_support.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ void DrawWhiteSquareAt(float d) {
 }  // namespace
 
 TEST(LightsFog, InitFogSetsLinearBlackZeroToThirtyAndLeavesFogOff) {
-  effecttest::ResetGlState();
+  gltest::ResetGlState();
   InitFog();
   EXPECT_EQ(gltest::GetInt(GL_FOG_MODE), GL_LINEAR);
   EXPECT_EQ(FogColour(), (std::array<float, 4>{0, 0, 0, 1}));
@@ -57,7 +58,7 @@ TEST(LightsFog, InitFogSetsLinearBlackZeroToThirtyAndLeavesFogOff) {
 }
 
 TEST(LightsFog, NearBlackFogRampRunsBackwardsFrom188To2) {
-  effecttest::ResetGlState();
+  gltest::ResetGlState();
   InitFog();
   SetNearBlackFog();
   EXPECT_EQ(gltest::GetInt(GL_FOG_MODE), GL_LINEAR);
@@ -85,7 +86,7 @@ TEST(LightsFog, NearBlackFogRampRunsBackwardsFrom188To2) {
 }
 
 TEST(LightsFog, WhiteLightIsLightZeroWithDefaultPositionAndNoAmbient) {
-  effecttest::ResetGlState();
+  gltest::ResetGlState();
   EnableWhiteLight();
   EXPECT_TRUE(glIsEnabled(GL_LIGHTING));
   EXPECT_TRUE(glIsEnabled(GL_LIGHT0));
@@ -97,7 +98,7 @@ TEST(LightsFog, WhiteLightIsLightZeroWithDefaultPositionAndNoAmbient) {
 }
 
 TEST(LightsFog, PointLightSitsTwoUpInTheCurrentModelview) {
-  effecttest::ResetGlState();
+  gltest::ResetGlState();
   EnablePointLight();
   EXPECT_TRUE(glIsEnabled(GL_LIGHTING));
   EXPECT_TRUE(glIsEnabled(GL_LIGHT1));

@@ -19,7 +19,7 @@
 #include "show_state/frame_clock.h"
 #include "show_state/mesh_lists.h"
 #include "show_state/scene_timeline.h"
-#include "scene_test_support.h"
+#include "tests/support/scene_test_support.h"
 #include "tests/support/window_event_injection.h"
 
 namespace {

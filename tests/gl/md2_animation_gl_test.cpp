@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "gl_test_support.h"
 #include "platform/clock.h"
 #include "resources/md2_parser.h"
+#include "tests/support/gl_frame_readback.h"
+#include "tests/support/gl_starting_state.h"
+#include "tests/support/gl_textures.h"
 #include "tests/support/md2_fixture.h"
 
 using namespace testfixture;
@@ -42,15 +44,6 @@ Md2Model MakeWalker() {
   return model;
 }
 
-void WindowProjection() {
-  glViewport(0, 0, 800, 600);
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  glOrtho(0, 800, 0, 600, -1000, 1000);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
-}
-
 // Draws the model in white on black and returns the x of the first lit pixel
 // in row 105: the triangle's left edge, 20 + 8 x (interpolated frame). The
 // edge's x is a whole number in every case below, so pixel centres never sit
@@ -60,9 +53,7 @@ int DrawnLeftEdge(Md2Model& model) {
   glClear(GL_COLOR_BUFFER_BIT);
   glColor3f(1, 1, 1);
   DrawMd2Model(model);
-  uint8_t row[800 * 3];
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 105, 800, 1, GL_RGB, GL_UNSIGNED_BYTE, row);
+  const std::vector<uint8_t> row = gltest::ReadRgb(0, 105, 800, 1);
   for (int x = 0; x < 800; ++x)
     if (row[3 * x] > 128) return x;
   return -1;
@@ -80,7 +71,7 @@ class Md2AnimationGlTest : public testing::Test {
   void SetUp() override {
     platform::UseFixedStepClock(1000);
     ResetMd2Clock();
-    WindowProjection();
+    gltest::SetOrthographicView(0, 800, 0, 600, -1000, 1000);  // window pixels
     glDisable(GL_TEXTURE_2D);
     glDisable(GL_LIGHTING);
     glDisable(GL_DEPTH_TEST);
@@ -181,15 +172,8 @@ TEST_F(Md2AnimationGlTest, ModelsWithoutAnimationOrKeyframesStayInside) {
 TEST_F(Md2AnimationGlTest, SendsTheTextureCoordinatesOfKeyframeZero) {
   // 2 x 2 texels, nearest: red at (s, t) = (0, 0), green at (1, 0), blue at
   // (0, 1), white at (1, 1); each triangle corner shows its own texel.
-  const uint8_t texels[] = {255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255};
-  GLuint texture = 0;
-  glGenTextures(1, &texture);
+  GLuint texture = gltest::MakeRgbTexture(2, 2, {255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255});
   glBindTexture(GL_TEXTURE_2D, texture);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, 2, 2, 0, GL_RGB, GL_UNSIGNED_BYTE, texels);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
   glEnable(GL_TEXTURE_2D);
 

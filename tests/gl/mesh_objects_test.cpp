@@ -7,15 +7,18 @@
 #include <cmath>
 #include <vector>
 
-#include "effect_gl_support.h"
 #include "effects/lights_fog.h"
 #include "effects/mesh_objects.h"
-#include "feedback_capture.h"
-#include "gl_test_support.h"
 #include "overlays/embedded_meshes.h"
+#include "platform/offscreen_context.h"
 #include "show_state/mesh_lists.h"
 #include "show_state/scene_textures.h"
 #include "show_state/scene_timeline.h"
+#include "tests/support/feedback_capture.h"
+#include "tests/support/gl_frame_readback.h"
+#include "tests/support/gl_starting_state.h"
+#include "tests/support/gl_test_support.h"
+#include "tests/support/gl_textures.h"
 
 namespace {
 
@@ -38,7 +41,7 @@ class MeshObjects : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(platform::RecreateOffscreenContext());
-    effecttest::ResetGlState();
+    gltest::ResetGlState();
     sceneTimeline = {};
   }
   void TearDown() override {
@@ -62,7 +65,7 @@ TEST_F(MeshObjects, CompilingDrawsNothingAndKeepsTheMaterial) {
   }
   EXPECT_EQ(Material(GL_DIFFUSE), diffuseBefore);
   EXPECT_EQ(Material(GL_SPECULAR), specularBefore);
-  const auto frame = effecttest::ReadFrame();
+  const auto frame = gltest::ReadFrame();
   for (size_t i = 0; i < frame.size(); i += 3) {
     ASSERT_TRUE(frame[i] == 0 && frame[i + 1] == 0 && frame[i + 2] == 255);
   }
@@ -83,13 +86,13 @@ TEST_F(MeshObjects, CallingAListLeavesItsLastMaterialInForce) {
   glGetMaterialfv(GL_BACK, GL_SHININESS, &shininess);
   EXPECT_EQ(shininess, 8.0f);
   // Drawn unlit and untextured the marble object covers the view's middle.
-  EXPECT_GT(effecttest::CountNonBlack(effecttest::ReadFrame()), 10000);
+  EXPECT_GT(gltest::CountLitPixels(gltest::ReadFrame()), 10000);
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
 TEST_F(MeshObjects, ChromeMeshLeavesStrictDepthAndNoBlendOrTextureGeneration) {
   BuildAllLists();
-  stoneTexture.textureName = effecttest::MakeTexture(1, 1, {220, 220, 220});
+  stoneTexture.textureName = gltest::MakeRgbTexture(1, 1, {220, 220, 220});
   glEnable(GL_TEXTURE_2D);
   glEnable(GL_COLOR_MATERIAL);
   EnablePointLight();
@@ -114,9 +117,9 @@ TEST_F(MeshObjects, ChromeMeshLeavesStrictDepthAndNoBlendOrTextureGeneration) {
   EXPECT_EQ(gltest::GetInt(GL_DEPTH_FUNC), GL_LESS);
   EXPECT_TRUE(glIsEnabled(GL_LIGHT1));
   EXPECT_EQ(gltest::GetInt(GL_TEXTURE_BINDING_2D), static_cast<GLint>(stoneTexture.textureName));
-  EXPECT_TRUE(effecttest::SameMatrix(gltest::GetMatrix(GL_MODELVIEW_MATRIX), modelview));
+  EXPECT_TRUE(gltest::SameMatrix(gltest::GetMatrix(GL_MODELVIEW_MATRIX), modelview));
   // The object stands left of and below the centre, about 1.8 units away.
-  const auto frame = effecttest::ReadFrame();
+  const auto frame = gltest::ReadFrame();
   int left = 0, right = 0;
   for (int y = 0; y < 600; y += 2) {
     for (int x = 0; x < 800; x += 2) {
@@ -171,7 +174,7 @@ TEST_F(MeshObjects, ChromeMeshCullingHidesNothingThatShows) {
   BuildAllLists();
   std::vector<uint8_t> rgb(16 * 16 * 3);
   for (size_t i = 0; i < rgb.size(); ++i) rgb[i] = static_cast<uint8_t>(40 + (i * 53) % 200);
-  stoneTexture.textureName = effecttest::MakeTexture(16, 16, rgb);
+  stoneTexture.textureName = gltest::MakeRgbTexture(16, 16, rgb);
   glEnable(GL_TEXTURE_2D);
   glEnable(GL_COLOR_MATERIAL);
   for (float t = 0.0f; t < 90.0f; t += 7.5f) {
@@ -181,11 +184,11 @@ TEST_F(MeshObjects, ChromeMeshCullingHidesNothingThatShows) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     EnablePointLight();
     ChromeWithoutCulling(t);
-    const auto reference = effecttest::ReadFrame();
+    const auto reference = gltest::ReadFrame();
     glDepthFunc(GL_LEQUAL);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     DrawChromeMesh();
-    const auto frame = effecttest::ReadFrame();
+    const auto frame = gltest::ReadFrame();
     int drawn = 0, differing = 0;
     for (size_t i = 0; i < frame.size(); i += 3) {
       drawn += frame[i] || frame[i + 1] || frame[i + 2];
@@ -200,7 +203,7 @@ TEST_F(MeshObjects, ChromeMeshCullingHidesNothingThatShows) {
 
 TEST_F(MeshObjects, ScrollingStripLeavesLightOneAndAnIdentityTextureMatrix) {
   BuildAllLists();
-  veitexTexture.textureName = effecttest::MakeTexture(1, 1, {100, 150, 200});
+  veitexTexture.textureName = gltest::MakeRgbTexture(1, 1, {100, 150, 200});
   glEnable(GL_TEXTURE_2D);
   const auto modelview = gltest::GetMatrix(GL_MODELVIEW_MATRIX);
   sceneTimeline.sceneTime = 7.0f;
@@ -209,12 +212,12 @@ TEST_F(MeshObjects, ScrollingStripLeavesLightOneAndAnIdentityTextureMatrix) {
   EXPECT_TRUE(glIsEnabled(GL_LIGHT1));
   EXPECT_EQ(gltest::GetInt(GL_MATRIX_MODE), GL_MODELVIEW);
   EXPECT_TRUE(gltest::IsIdentity(gltest::GetMatrix(GL_TEXTURE_MATRIX)));
-  EXPECT_TRUE(effecttest::SameMatrix(gltest::GetMatrix(GL_MODELVIEW_MATRIX), modelview));
+  EXPECT_TRUE(gltest::SameMatrix(gltest::GetMatrix(GL_MODELVIEW_MATRIX), modelview));
   EXPECT_EQ(gltest::GetInt(GL_TEXTURE_BINDING_2D), static_cast<GLint>(veitexTexture.textureName));
   // The strip lies below the eye's horizon in the near part of the view.
-  const auto frame = effecttest::ReadFrame();
-  EXPECT_FALSE(effecttest::IsBlack(frame, 400, 100));
-  EXPECT_TRUE(effecttest::IsBlack(frame, 400, 590));
+  const auto frame = gltest::ReadFrame();
+  EXPECT_FALSE(gltest::IsBlack(frame, 400, 100));
+  EXPECT_TRUE(gltest::IsBlack(frame, 400, 590));
   glDeleteTextures(1, &veitexTexture.textureName);
 }
 
@@ -223,9 +226,9 @@ TEST_F(MeshObjects, ScrollingStripLeavesLightOneAndAnIdentityTextureMatrix) {
 // 0 and carries its own t less 1.5, and the strip's own t grows towards its
 // near end, so a texel shown at one place shows nearer the eye later.
 TEST_F(MeshObjects, ScrollingStripTextureSlidesAQuarterPerUnitTowardsTheNearEnd) {
-  using namespace feedbacktest;
+  using namespace gltest;
   BuildAllLists();
-  veitexTexture.textureName = effecttest::MakeTexture(1, 1, {100, 150, 200});
+  veitexTexture.textureName = gltest::MakeRgbTexture(1, 1, {100, 150, 200});
   glEnable(GL_TEXTURE_2D);
   const Matrix projection = Orthographic(-3, 3, -2.25, 2.25, -5, 5);
   glMatrixMode(GL_PROJECTION);
@@ -265,7 +268,7 @@ TEST_F(MeshObjects, ScrollingStripTextureSlidesAQuarterPerUnitTowardsTheNearEnd)
 
 TEST_F(MeshObjects, SpinningMeshesAreFlatAtTimeZeroAndChangeOnlyTheTexture) {
   BuildAllLists();
-  marmorTexture.textureName = effecttest::MakeTexture(1, 1, {250, 250, 250});
+  marmorTexture.textureName = gltest::MakeRgbTexture(1, 1, {250, 250, 250});
   glEnable(GL_TEXTURE_2D);
   const auto modelview = gltest::GetMatrix(GL_MODELVIEW_MATRIX);
 
@@ -276,16 +279,16 @@ TEST_F(MeshObjects, SpinningMeshesAreFlatAtTimeZeroAndChangeOnlyTheTexture) {
   sceneTimeline.sceneTime = 0.0f;
   DrawSpinningMeshes();
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
-  const auto flat = effecttest::ReadFrame();
-  EXPECT_GT(effecttest::CountNonBlack(flat), 1000);
+  const auto flat = gltest::ReadFrame();
+  EXPECT_GT(gltest::CountLitPixels(flat), 1000);
   for (int y = 0; y < 600; ++y) {
     for (int x = 0; x < 800; ++x) {
       if (x >= 580 && x <= 671) continue;
-      ASSERT_TRUE(effecttest::IsBlack(flat, x, y)) << x << "," << y;
+      ASSERT_TRUE(gltest::IsBlack(flat, x, y)) << x << "," << y;
     }
   }
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  EXPECT_TRUE(effecttest::SameMatrix(gltest::GetMatrix(GL_MODELVIEW_MATRIX), modelview));
+  EXPECT_TRUE(gltest::SameMatrix(gltest::GetMatrix(GL_MODELVIEW_MATRIX), modelview));
   EXPECT_EQ(gltest::GetInt(GL_TEXTURE_BINDING_2D), static_cast<GLint>(marmorTexture.textureName));
   EXPECT_FALSE(glIsEnabled(GL_LIGHTING));
   EXPECT_FALSE(glIsEnabled(GL_BLEND));
@@ -293,14 +296,14 @@ TEST_F(MeshObjects, SpinningMeshesAreFlatAtTimeZeroAndChangeOnlyTheTexture) {
   // Time 1: five copies right of centre, stacked at heights 0.25 .. -0.15.
   sceneTimeline.sceneTime = 1.0f;
   DrawSpinningMeshes();
-  const auto frame = effecttest::ReadFrame();
-  EXPECT_GT(effecttest::CountNonBlack(frame), 2000);
-  EXPECT_TRUE(effecttest::IsBlack(frame, 200, 300));
+  const auto frame = gltest::ReadFrame();
+  EXPECT_GT(gltest::CountLitPixels(frame), 2000);
+  EXPECT_TRUE(gltest::IsBlack(frame, 200, 300));
   // Copy i is centred at (0.3, 0.25 - i / 10, -1): 0.3 to the right is
   // 400 + 0.3 * 1.8107 * 400 = 617 in x.
   for (int i = 0; i < 5; ++i) {
     const int y = static_cast<int>(300 + (0.25 - i / 10.0) * 2.4142 * 300);
-    EXPECT_FALSE(effecttest::IsBlack(frame, 617, y)) << "copy " << i;
+    EXPECT_FALSE(gltest::IsBlack(frame, 617, y)) << "copy " << i;
   }
   glDeleteTextures(1, &marmorTexture.textureName);
 }
@@ -324,8 +327,8 @@ TEST_F(MeshObjects, SpinningMeshesScaleByTheDoublePrecisionSineAndCosine) {
   for (int step = 1; step <= 60; ++step) {
     const float t = step * 0.45f + 0.017f;
     sceneTimeline.sceneTime = t;
-    const auto drawn = effecttest::Feedback(DrawSpinningMeshes);
-    const auto expected = effecttest::Feedback([&] { reference(t); });
+    const auto drawn = gltest::Feedback(DrawSpinningMeshes);
+    const auto expected = gltest::Feedback([&] { reference(t); });
     ASSERT_FALSE(expected.empty());
     if (drawn != expected) ++differing;
   }

@@ -1,8 +1,9 @@
 // The offscreen context itself: size, clear and read-back, re-creation.
 #include <gtest/gtest.h>
 
-#include "gl_test_support.h"
 #include "platform/offscreen_context.h"
+#include "tests/support/gl_frame_readback.h"
+#include "tests/support/gl_test_support.h"
 
 TEST(OffscreenContext, ClearsAndReadsBackTopRowFirst) {
   ASSERT_TRUE(platform::HasOffscreenContext());

@@ -4,15 +4,16 @@
 #include <cmath>
 #include <vector>
 
-#include "effect_gl_support.h"
 #include "effects/ortho_overlay.h"
 #include "effects/scratch_lines.h"
-#include "gl_test_support.h"
 #include "platform/random.h"
 #include "show_state/render_scale.h"
+#include "tests/support/gl_frame_readback.h"
+#include "tests/support/gl_starting_state.h"
+#include "tests/support/gl_test_support.h"
 
 TEST(OrthoOverlay, BracketsPixelUnitsAndRestoresBothStacks) {
-  effecttest::ResetGlState();
+  gltest::ResetGlState();
   glTranslatef(1.0f, 2.0f, 3.0f);
   const auto modelview = gltest::GetMatrix(GL_MODELVIEW_MATRIX);
   const auto projection = gltest::GetMatrix(GL_PROJECTION_MATRIX);
@@ -40,8 +41,8 @@ TEST(OrthoOverlay, BracketsPixelUnitsAndRestoresBothStacks) {
   EndOrtho2D();
 
   EXPECT_EQ(gltest::GetInt(GL_MATRIX_MODE), GL_MODELVIEW);
-  EXPECT_TRUE(effecttest::SameMatrix(gltest::GetMatrix(GL_MODELVIEW_MATRIX), modelview));
-  EXPECT_TRUE(effecttest::SameMatrix(gltest::GetMatrix(GL_PROJECTION_MATRIX), projection));
+  EXPECT_TRUE(gltest::SameMatrix(gltest::GetMatrix(GL_MODELVIEW_MATRIX), modelview));
+  EXPECT_TRUE(gltest::SameMatrix(gltest::GetMatrix(GL_PROJECTION_MATRIX), projection));
   EXPECT_EQ(gltest::GetInt(GL_MODELVIEW_STACK_DEPTH), modelviewDepth);
   EXPECT_EQ(gltest::GetInt(GL_PROJECTION_STACK_DEPTH), projectionDepth);
 }
@@ -49,7 +50,7 @@ TEST(OrthoOverlay, BracketsPixelUnitsAndRestoresBothStacks) {
 TEST(OrthoOverlay, EndAlwaysLeavesDepthAndLightingOnAndBlendingOff) {
   for (bool before : {false, true}) {
     SCOPED_TRACE(before);
-    effecttest::ResetGlState();
+    gltest::ResetGlState();
     for (GLenum cap : {GL_LIGHTING, GL_DEPTH_TEST, GL_BLEND}) {
       if (before) {
         glEnable(cap);
@@ -93,7 +94,7 @@ ScratchPair ExpectedScratches(uint32_t state) {
 }  // namespace
 
 TEST(ScratchLines, TakeEightyValuesAndLeaveWhiteAndTheLastWidth) {
-  effecttest::ResetGlState();
+  gltest::ResetGlState();
   for (uint32_t state : {1u, 77u, 123456u}) {
     SCOPED_TRACE(state);
     const ScratchPair expected = ExpectedScratches(state);
@@ -120,7 +121,7 @@ TEST(ScratchLines, OnlyTheFirstTwoLinesShowBetweenMinus18And220) {
   // one of the two lines the sequence predicts, each spanning the full height.
   for (uint32_t state = 1000; state < 1030; ++state) {
     SCOPED_TRACE(state);
-    effecttest::ResetGlState();
+    gltest::ResetGlState();
     glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
     glLineWidth(3.0f);
@@ -137,7 +138,7 @@ TEST(ScratchLines, OnlyTheFirstTwoLinesShowBetweenMinus18And220) {
 
     const float firstHalf = (expected.firstWidth ? expected.firstWidth : 3) / 2.0f;
     const float secondHalf = (expected.secondWidth ? expected.secondWidth : expected.firstWidth ? expected.firstWidth : 3) / 2.0f;
-    const auto frame = effecttest::ReadFrame();
+    const auto frame = gltest::ReadFrame();
     for (int y : {0, 300, 599}) {
       for (int x = 0; x < 800; ++x) {
         const float centre = x + 0.5f;
@@ -145,7 +146,7 @@ TEST(ScratchLines, OnlyTheFirstTwoLinesShowBetweenMinus18And220) {
         const bool inSecond = std::fabs(centre - expected.secondX) < secondHalf - 1.0f;
         const bool nearFirst = std::fabs(centre - expected.firstX) <= firstHalf + 1.0f;
         const bool nearSecond = std::fabs(centre - expected.secondX) <= secondHalf + 1.0f;
-        const bool black = effecttest::IsBlack(frame, x, y);
+        const bool black = gltest::IsBlack(frame, x, y);
         if (inFirst || inSecond) {
           ASSERT_TRUE(black) << "x " << x << " y " << y;
         }
@@ -159,7 +160,7 @@ TEST(ScratchLines, OnlyTheFirstTwoLinesShowBetweenMinus18And220) {
 }
 
 TEST(ScratchLines, WidthsFollowTheRenderScale) {
-  effecttest::ResetGlState();
+  gltest::ResetGlState();
   const ScratchPair expected = ExpectedScratches(5);
   renderPixelScale = 2.0f;
   platform::ResetRand(5);

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "app/resize_scene.h"
-#include "gl_test_support.h"
+#include "tests/support/gl_test_support.h"
 
 namespace {
 

@@ -5,10 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "effects/telescope_cube.h"
-#include "gl_test_support.h"
 #include "overlays/clouds.h"
-#include "scene_test_support.h"
 #include "show_state/scene_textures.h"
+#include "tests/support/gl_frame_readback.h"
+#include "tests/support/gl_test_support.h"
+#include "tests/support/scene_test_support.h"
 
 using scenetest::DrawCompositionAt;
 using scenetest::PaintTexture;

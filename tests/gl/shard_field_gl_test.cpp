@@ -2,46 +2,42 @@
 // the strict bounce at the field's edges, and the GL state it leaves alone.
 #include <gtest/gtest.h>
 
-#include "effect_gl_support.h"
 #include "effects/shard_field.h"
-#include "gl_test_support.h"
 #include "platform/random.h"
+#include "tests/support/gl_frame_readback.h"
+#include "tests/support/gl_starting_state.h"
+#include "tests/support/gl_test_support.h"
+#include "tests/support/gl_textures.h"
 
 namespace {
 
 // Field units onto the whole view: x -50..50 -> 0..800, y -50..50 -> 0..600.
-void ViewWholeField() {
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  glOrtho(-50.0, 50.0, -50.0, 50.0, -1.0, 1.0);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
-}
+void ViewWholeField() { gltest::SetOrthographicView(-50.0, 50.0, -50.0, 50.0, -1.0, 1.0); }
 
 }  // namespace
 
 TEST(ShardFieldGl, FirstFrameShowsTheLayoutInTheLowerLeft) {
-  effecttest::ResetGlState();
+  gltest::ResetGlState();
   ViewWholeField();
   platform::ResetRand();
   for (ShardRect& piece : shardRects) piece = {};
   InitShardField();
   DrawShardField();
-  const auto frame = effecttest::ReadFrame();
-  EXPECT_GT(effecttest::CountNonBlack(frame), 1000);
+  const auto frame = gltest::ReadFrame();
+  EXPECT_GT(gltest::CountLitPixels(frame), 1000);
   // Nothing beyond 48 in x or y (pixels 784.. and 588..).
   for (int y = 0; y < 600; ++y) {
-    for (int x = 785; x < 800; ++x) ASSERT_TRUE(effecttest::IsBlack(frame, x, y)) << x << "," << y;
+    for (int x = 785; x < 800; ++x) ASSERT_TRUE(gltest::IsBlack(frame, x, y)) << x << "," << y;
   }
   for (int y = 589; y < 600; ++y) {
-    for (int x = 0; x < 800; ++x) ASSERT_TRUE(effecttest::IsBlack(frame, x, y)) << x << "," << y;
+    for (int x = 0; x < 800; ++x) ASSERT_TRUE(gltest::IsBlack(frame, x, y)) << x << "," << y;
   }
   // Piece 0 of a fresh layout covers (-16..23, -38..-9): its middle is lit.
-  EXPECT_FALSE(effecttest::IsBlack(frame, (3 + 50) * 8, (-24 + 50) * 6));
+  EXPECT_FALSE(gltest::IsBlack(frame, (3 + 50) * 8, (-24 + 50) * 6));
 }
 
 TEST(ShardFieldGl, PiecesMoveAfterDrawingAndTurnOnlyPastAnEdge) {
-  effecttest::ResetGlState();
+  gltest::ResetGlState();
   for (ShardRect& piece : shardRects) piece = {};
   shardRects[0] = {40.0f, 0.0f, 49.5f, 5.0f, 0.5f, 0.0f};     // reaches x = 50 exactly
   shardRects[1] = {-49.0f, -49.5f, -40.0f, -40.0f, 0.0f, -0.5f};  // reaches y = -50 exactly
@@ -77,8 +73,8 @@ TEST(ShardFieldGl, PiecesMoveAfterDrawingAndTurnOnlyPastAnEdge) {
 }
 
 TEST(ShardFieldGl, DrawsWithTheCallersStateAndChangesNone) {
-  effecttest::ResetGlState();
-  const GLuint texture = effecttest::MakeTexture(1, 1, {200, 100, 50});
+  gltest::ResetGlState();
+  const GLuint texture = gltest::MakeRgbTexture(1, 1, {200, 100, 50});
   glBindTexture(GL_TEXTURE_2D, texture);
   glEnable(GL_TEXTURE_2D);
   glEnable(GL_BLEND);
@@ -94,9 +90,9 @@ TEST(ShardFieldGl, DrawsWithTheCallersStateAndChangesNone) {
   EXPECT_EQ(gltest::GetInt(GL_BLEND_SRC), GL_SRC_ALPHA);
   EXPECT_EQ(gltest::GetInt(GL_BLEND_DST), GL_ONE);
   EXPECT_EQ(gltest::GetInt(GL_MATRIX_MODE), GL_MODELVIEW);
-  EXPECT_TRUE(effecttest::SameMatrix(gltest::GetMatrix(GL_MODELVIEW_MATRIX), modelview));
+  EXPECT_TRUE(gltest::SameMatrix(gltest::GetMatrix(GL_MODELVIEW_MATRIX), modelview));
   // Half-transparent additive texel over black: about half the texel's colour.
-  const auto frame = effecttest::ReadFrame();
+  const auto frame = gltest::ReadFrame();
   bool foundHalf = false;
   for (size_t i = 0; i < frame.size() && !foundHalf; i += 3) {
     foundHalf = frame[i] >= 98 && frame[i] <= 102 && frame[i + 1] >= 48 && frame[i + 1] <= 52;

@@ -3,11 +3,13 @@
 // generation off with its own texture bound.
 #include <gtest/gtest.h>
 
-#include "effect_gl_support.h"
 #include "effects/telescope_cube.h"
-#include "feedback_capture.h"
-#include "gl_test_support.h"
 #include "show_state/slow_angles.h"
+#include "tests/support/feedback_capture.h"
+#include "tests/support/gl_frame_readback.h"
+#include "tests/support/gl_starting_state.h"
+#include "tests/support/gl_test_support.h"
+#include "tests/support/gl_textures.h"
 
 namespace {
 
@@ -16,8 +18,8 @@ const float kHalfPi = 1.5707964f;
 }  // namespace
 
 TEST(TelescopeCube, ClearsTheFrameAndLeavesTextureGenerationOff) {
-  effecttest::ResetGlState();
-  cubeTexture.textureName = effecttest::MakeTexture(1, 1, {10, 20, 30});
+  gltest::ResetGlState();
+  cubeTexture.textureName = gltest::MakeRgbTexture(1, 1, {10, 20, 30});
   glEnable(GL_LIGHTING);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE);
@@ -35,12 +37,12 @@ TEST(TelescopeCube, ClearsTheFrameAndLeavesTextureGenerationOff) {
   glGetTexGeniv(GL_T, GL_TEXTURE_GEN_MODE, &mode);
   EXPECT_EQ(mode, GL_SPHERE_MAP);
   EXPECT_EQ(gltest::GetInt(GL_TEXTURE_BINDING_2D), static_cast<GLint>(cubeTexture.textureName));
-  EXPECT_TRUE(effecttest::SameMatrix(gltest::GetMatrix(GL_MODELVIEW_MATRIX), modelview));
+  EXPECT_TRUE(gltest::SameMatrix(gltest::GetMatrix(GL_MODELVIEW_MATRIX), modelview));
   EXPECT_TRUE(glIsEnabled(GL_LIGHTING));
   EXPECT_TRUE(glIsEnabled(GL_BLEND));
   EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
   EXPECT_EQ(gltest::GetInt(GL_DEPTH_FUNC), GL_LEQUAL);
-  const auto frame = effecttest::ReadFrame();
+  const auto frame = gltest::ReadFrame();
   for (size_t i = 0; i < frame.size(); i += 3) {
     ASSERT_FALSE(frame[i] == 255 && frame[i + 1] == 0) << "red left at pixel " << i / 3;
   }
@@ -51,28 +53,28 @@ TEST(TelescopeCube, ClearsTheFrameAndLeavesTextureGenerationOff) {
 
 TEST(TelescopeCube, ClosedAtTheBottomOfTheSwayOpenAtTheTop) {
   // Untextured and unlit the cube is drawn in the current colour.
-  effecttest::ResetGlState();
+  gltest::ResetGlState();
   spinAngle = 0.0f;
   swayAngle = -kHalfPi;
   DrawTelescopeCube();
-  auto frame = effecttest::ReadFrame();
+  auto frame = gltest::ReadFrame();
   // Closed cube of side 2 at 5 units: its front face spans x 400 +- 181 px,
   // y 300 +- 181 px; the back face's outline lies inside that.
   for (int x : {230, 300, 400, 500, 570}) {
-    EXPECT_FALSE(effecttest::IsBlack(frame, x, 300)) << x;
-    EXPECT_FALSE(effecttest::IsBlack(frame, 400, x - 100)) << x;
+    EXPECT_FALSE(gltest::IsBlack(frame, x, 300)) << x;
+    EXPECT_FALSE(gltest::IsBlack(frame, 400, x - 100)) << x;
   }
-  EXPECT_TRUE(effecttest::IsBlack(frame, 200, 300));
-  EXPECT_TRUE(effecttest::IsBlack(frame, 600, 300));
-  EXPECT_TRUE(effecttest::IsBlack(frame, 400, 100));
-  const int closed = effecttest::CountNonBlack(frame);
+  EXPECT_TRUE(gltest::IsBlack(frame, 200, 300));
+  EXPECT_TRUE(gltest::IsBlack(frame, 600, 300));
+  EXPECT_TRUE(gltest::IsBlack(frame, 400, 100));
+  const int closed = gltest::CountLitPixels(frame);
 
   // Fully open (u = 2): the frames reach 7 units out of every face, so the
   // object spreads far beyond the closed cube's outline.
   swayAngle = kHalfPi;
   DrawTelescopeCube();
-  frame = effecttest::ReadFrame();
-  EXPECT_GT(effecttest::CountNonBlack(frame), closed);
+  frame = gltest::ReadFrame();
+  EXPECT_GT(gltest::CountLitPixels(frame), closed);
   swayAngle = 0.0f;
 }
 
@@ -83,8 +85,8 @@ TEST(TelescopeCube, ClosedAtTheBottomOfTheSwayOpenAtTheTop) {
 // (c, a, b) or (a, c, b), ring k of the face on side s at s (1 - k u) and the
 // centre square at s (1 - 4 u). The view is tilted so no face is seen edge-on.
 TEST(TelescopeCube, FacesRingsAndCentresStandWhereTheirPlanesPutThem) {
-  using namespace feedbacktest;
-  effecttest::ResetGlState();
+  using namespace gltest;
+  gltest::ResetGlState();
   const Matrix projection = Orthographic(-24, 24, -18, 18, -30, 30);
   glMatrixMode(GL_PROJECTION);
   glLoadMatrixd(projection.data());
@@ -150,6 +152,6 @@ TEST(TelescopeCube, FacesRingsAndCentresStandWhereTheirPlanesPutThem) {
   }
   EXPECT_EQ(wrong, 0);
   EXPECT_EQ(next, polygons.size()) << "more polygons than the faces make";
-  effecttest::ResetGlState();
+  gltest::ResetGlState();
   spinAngle = swayAngle = 0.0f;
 }

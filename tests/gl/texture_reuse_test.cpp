@@ -11,6 +11,7 @@
 #include "platform/offscreen_context.h"
 #include "resources/data_archive.h"
 #include "resources/tga_texture.h"
+#include "tests/support/gl_textures.h"
 #include "tests/support/scratch_directory.h"
 #include "tests/support/tga_fixture.h"
 #include "tests/support/zip_fixture.h"
@@ -28,11 +29,8 @@ void WriteArchive(Rgba colour) {
 
 // The first texel of the GL texture as it was uploaded.
 std::array<int, 3> FirstTexel(const TgaTexture& texture) {
-  std::array<unsigned char, 4 * 4 * 3> texels{};
-  glBindTexture(GL_TEXTURE_2D, texture.textureName);
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glGetTexImage(GL_TEXTURE_2D, 0, GL_RGB, GL_UNSIGNED_BYTE, texels.data());
-  glPixelStorei(GL_PACK_ALIGNMENT, 4);
+  const std::vector<uint8_t> texels = gltest::ReadTexels(texture.textureName, GL_RGB);
+  if (texels.size() < 3) return {-1, -1, -1};  // no image at all
   return {texels[0], texels[1], texels[2]};
 }
 

@@ -8,7 +8,10 @@
 #include <cstring>
 #include <vector>
 
-#include "gl_test_support.h"
+#include "tests/support/gl_frame_readback.h"
+#include "tests/support/gl_starting_state.h"
+#include "tests/support/gl_test_support.h"
+#include "tests/support/gl_textures.h"
 #include "tests/support/tga_fixture.h"
 
 using testfixture::MakeTga;
@@ -25,11 +28,11 @@ MemoryFile Record(std::vector<uint8_t>& bytes) {
   return file;
 }
 
+// The texels expected to be width x height; a smaller texture reads as
+// zeros past its end rather than past the vector's.
 std::vector<uint8_t> TexImageRgba(GLuint texture, int width, int height) {
-  glBindTexture(GL_TEXTURE_2D, texture);
-  std::vector<uint8_t> out(static_cast<size_t>(width) * height * 4);
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, out.data());
+  std::vector<uint8_t> out = gltest::ReadTexels(texture, GL_RGBA);
+  out.resize(static_cast<size_t>(width) * height * 4);
   return out;
 }
 
@@ -86,12 +89,7 @@ TEST_F(TgaTextureGlTest, UploadsBothDepthsAsOpaqueRgb8) {
 
 // Draws texture over the whole 800 x 600 view with t = 0 at the bottom.
 void DrawFullScreen(GLuint texture) {
-  glViewport(0, 0, 800, 600);
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  glOrtho(0, 1, 0, 1, -1, 1);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
+  gltest::SetOrthographicView(0, 1, 0, 1, -1, 1);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_LIGHTING);
   glDisable(GL_BLEND);

@@ -5,10 +5,11 @@
 
 #include <cstring>
 
-#include "gl_test_support.h"
 #include "sequencer/timeline_frame.h"
 #include "show_state/mesh_lists.h"
 #include "show_state/scene_timeline.h"
+#include "tests/support/gl_frame_readback.h"
+#include "tests/support/gl_test_support.h"
 
 namespace {
 

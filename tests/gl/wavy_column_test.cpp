@@ -4,37 +4,39 @@
 
 #include <cmath>
 
-#include "effect_gl_support.h"
 #include "effects/wavy_column.h"
-#include "feedback_capture.h"
-#include "gl_test_support.h"
 #include "show_state/scene_timeline.h"
+#include "tests/support/feedback_capture.h"
+#include "tests/support/gl_frame_readback.h"
+#include "tests/support/gl_starting_state.h"
+#include "tests/support/gl_test_support.h"
+#include "tests/support/gl_textures.h"
 
 TEST(WavyColumn, FirstCallDrawsNothingThenTheColumnAppears) {
-  effecttest::ResetGlState();
+  gltest::ResetGlState();
   ResetWavyColumn();
   sceneTimeline = {};
   sceneTimeline.sceneTime = 3.0f;
   glPushMatrix();
   DrawWavyColumn(0.0f, 0.0f, -6.0f, 0);
   glPopMatrix();
-  EXPECT_EQ(effecttest::CountNonBlack(effecttest::ReadFrame()), 0);
+  EXPECT_EQ(gltest::CountLitPixels(gltest::ReadFrame()), 0);
 
   glPushMatrix();
   DrawWavyColumn(0.0f, 0.0f, -6.0f, 0);
   glPopMatrix();
-  const auto frame = effecttest::ReadFrame();
-  EXPECT_GT(effecttest::CountNonBlack(frame), 5000);
+  const auto frame = gltest::ReadFrame();
+  EXPECT_GT(gltest::CountLitPixels(frame), 5000);
   // 5.5 units tall about y = 0 at 6 units: the middle is covered, the view's
   // far sides are not (radius at most 0.875 plus an offset of 0.55).
-  EXPECT_FALSE(effecttest::IsBlack(frame, 400, 300));
-  EXPECT_TRUE(effecttest::IsBlack(frame, 100, 300));
-  EXPECT_TRUE(effecttest::IsBlack(frame, 700, 300));
+  EXPECT_FALSE(gltest::IsBlack(frame, 400, 300));
+  EXPECT_TRUE(gltest::IsBlack(frame, 100, 300));
+  EXPECT_TRUE(gltest::IsBlack(frame, 700, 300));
   sceneTimeline = {};
 }
 
 TEST(WavyColumn, TablesFollowThePreviousCallsTimeAndKeepTheTopAtZero) {
-  effecttest::ResetGlState();
+  gltest::ResetGlState();
   ResetWavyColumn();
   sceneTimeline = {};
   for (float t : {0.0f, 1.5f, 9.25f, 26.9f}) {
@@ -72,8 +74,8 @@ TEST(WavyColumn, TablesFollowThePreviousCallsTimeAndKeepTheTopAtZero) {
 }
 
 TEST(WavyColumn, LeavesItsTranslationAndTheTextureBound) {
-  effecttest::ResetGlState();
-  const GLuint texture = effecttest::MakeTexture(1, 1, {90, 90, 90});
+  gltest::ResetGlState();
+  const GLuint texture = gltest::MakeRgbTexture(1, 1, {90, 90, 90});
   sceneTimeline = {};
   DrawWavyColumn(2.2f, 0.5f, -4.6f, texture);
   const auto m = gltest::GetMatrix(GL_MODELVIEW_MATRIX);
@@ -96,15 +98,15 @@ TEST(WavyColumn, LeavesItsTranslationAndTheTextureBound) {
 // texture s of column j being the whole part of 4j / 48 plus the ring's shift.
 // The two top rows, which close on the axis, are left out.
 TEST(WavyColumn, QuadsRunRoundTheRingsWithTheirTextureColumns) {
-  using namespace feedbacktest;
-  effecttest::ResetGlState();
+  using namespace gltest;
+  gltest::ResetGlState();
   const Matrix projection = Orthographic(-4, 4, -3.5, 3.5, -10, 10);
   glMatrixMode(GL_PROJECTION);
   glLoadMatrixd(projection.data());
   glMatrixMode(GL_MODELVIEW);
   glRotated(20, 1, 0, 0);
   ResetWavyColumn();
-  const GLuint texture = effecttest::MakeTexture(1, 1, {200, 200, 200});
+  const GLuint texture = gltest::MakeRgbTexture(1, 1, {200, 200, 200});
   const double time = 7.3;
   sceneTimeline.sceneTime = static_cast<float>(time);
   glPushMatrix();
@@ -150,6 +152,6 @@ TEST(WavyColumn, QuadsRunRoundTheRingsWithTheirTextureColumns) {
   }
   EXPECT_EQ(wrong, 0);
   glDeleteTextures(1, &texture);
-  effecttest::ResetGlState();
+  gltest::ResetGlState();
   sceneTimeline = {};
 }

@@ -4,14 +4,16 @@
 
 #include <cmath>
 
-#include "effect_gl_support.h"
 #include "effects/lights_fog.h"
 #include "effects/wobble_tunnel.h"
-#include "gl_test_support.h"
 #include "show_state/frame_clock.h"
+#include "tests/support/gl_frame_readback.h"
+#include "tests/support/gl_starting_state.h"
+#include "tests/support/gl_test_support.h"
+#include "tests/support/gl_textures.h"
 
 TEST(WobbleTunnel, GridNarrowsIntoTheDistanceWithTheMouthCentred) {
-  effecttest::ResetGlState();
+  gltest::ResetGlState();
   for (float phase : {0.0f, 123.4f}) {
     SCOPED_TRACE(phase);
     tickPhase = phase;
@@ -54,9 +56,9 @@ TEST(WobbleTunnel, GridNarrowsIntoTheDistanceWithTheMouthCentred) {
 }
 
 TEST(WobbleTunnel, ClearsFillsAndLeavesFogOnLightingOff) {
-  effecttest::ResetGlState();
+  gltest::ResetGlState();
   InitFog();
-  const GLuint texture = effecttest::MakeTexture(2, 2, {255, 255, 255, 200, 200, 200,
+  const GLuint texture = gltest::MakeRgbTexture(2, 2, {255, 255, 255, 200, 200, 200,
                                                         200, 200, 200, 255, 255, 255});
   glEnable(GL_TEXTURE_2D);
   glEnable(GL_LIGHTING);
@@ -76,9 +78,9 @@ TEST(WobbleTunnel, ClearsFillsAndLeavesFogOnLightingOff) {
   EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
   EXPECT_FALSE(glIsEnabled(GL_BLEND));
   EXPECT_EQ(gltest::GetInt(GL_TEXTURE_BINDING_2D), static_cast<GLint>(texture));
-  EXPECT_TRUE(effecttest::SameMatrix(gltest::GetMatrix(GL_MODELVIEW_MATRIX), modelview));
+  EXPECT_TRUE(gltest::SameMatrix(gltest::GetMatrix(GL_MODELVIEW_MATRIX), modelview));
 
-  const auto frame = effecttest::ReadFrame();
+  const auto frame = gltest::ReadFrame();
   int red = 0, lit = 0;
   for (size_t i = 0; i < frame.size(); i += 3) {
     red += frame[i] > 0 && frame[i + 1] == 0 && frame[i + 2] == 0;

@@ -2,7 +2,8 @@
 // window position of every vertex of every polygon, in the order GL drew them,
 // with its texture coordinate after the texture matrix. The tests compare
 // these with positions and coordinates they work out themselves, through the
-// small matrix helpers below (GL's own formulas, written out here).
+// small matrix helpers below (GL's own formulas, written out here), or compare
+// two drawings' raw feedback values.
 #pragma once
 #include <GL/gl.h>
 #include <gtest/gtest.h>
@@ -13,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace feedbacktest {
+namespace gltest {
 
 struct Vertex {
   std::array<double, 3> window;   // x, y in pixels, z in 0..1
@@ -21,20 +22,31 @@ struct Vertex {
 };
 using Polygon = std::vector<Vertex>;
 
+// Everything a drawing sends down the pipeline, as GL's feedback values
+// (window positions, colours and texture coordinates after the matrices):
+// two call sequences whose feedback matches issued the same geometry.
+// Nothing reaches the frame.
+inline std::vector<float> Feedback(const std::function<void()>& draw,
+                                   size_t capacity = size_t{1} << 20,
+                                   GLenum type = GL_3D_COLOR_TEXTURE) {
+  std::vector<float> buffer(capacity);
+  glFeedbackBuffer(static_cast<GLsizei>(capacity), type, buffer.data());
+  glRenderMode(GL_FEEDBACK);
+  draw();
+  const GLint used = glRenderMode(GL_RENDER);
+  // An overflow leaves nothing to compare, and two empty drawings would match.
+  if (used < 0) ADD_FAILURE() << "feedback buffer too small";
+  buffer.resize(used > 0 ? used : 0);
+  return buffer;
+}
+
 // Runs `draw` in feedback mode; nothing reaches the frame. Quads and strips
 // come back as the triangles GL split them into.
 inline std::vector<Polygon> CapturePolygons(const std::function<void()>& draw,
                                             size_t capacity = size_t{1} << 23) {
-  std::vector<GLfloat> buffer(capacity);
-  glFeedbackBuffer(static_cast<GLsizei>(capacity), GL_4D_COLOR_TEXTURE, buffer.data());
-  glRenderMode(GL_FEEDBACK);
-  draw();
-  const GLint used = glRenderMode(GL_RENDER);
+  const std::vector<float> buffer = Feedback(draw, capacity, GL_4D_COLOR_TEXTURE);
+  const auto used = static_cast<GLint>(buffer.size());
   std::vector<Polygon> polygons;
-  if (used < 0) {
-    ADD_FAILURE() << "feedback buffer too small";
-    return polygons;
-  }
   constexpr int kVertexFloats = 4 + 4 + 4;  // position, colour, texture
   const auto vertexAt = [&](GLint at) {
     const GLfloat* v = &buffer[static_cast<size_t>(at)];
@@ -219,4 +231,4 @@ inline std::string CheckTriangle(const Polygon& triangle, const std::array<doubl
   return "";
 }
 
-}  // namespace feedbacktest
+}  // namespace gltest

@@ -19,6 +19,7 @@
 #include "sequencer/startup_loading.h"
 #include "sequencer/timeline_frame.h"
 #include "show_state/scene_timeline.h"
+#include "tests/support/gl_textures.h"
 
 namespace scenetest {
 
@@ -92,11 +93,7 @@ inline void DrawCompositionAt(int slot, float t) {
 inline void PaintTexture(GLuint texture, unsigned char r, unsigned char g, unsigned char b) {
   const unsigned char texels[12] = {r, g, b, r, g, b, r, g, b, r, g, b};
   glBindTexture(GL_TEXTURE_2D, texture);
-  GLint alignment = 4;
-  glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, 2, 2, 0, GL_RGB, GL_UNSIGNED_BYTE, texels);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
+  gltest::UploadTexels(2, 2, GL_RGB, texels);
 }
 
 // Bytes this process holds through malloc, mapped or not, in KiB: what it
