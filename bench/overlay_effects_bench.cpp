@@ -66,11 +66,6 @@ void SetSceneState() {
   glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
 }
 
-// Per-cell polygoniser: MarchGrid calls it for every cell, as defined.
-void MarchCubeEachCell(const IsoSettings& settings, float x, float y, float z, float scale) {
-  MarchCube(settings, x, y, z, scale);
-}
-
 double CpuSeconds(clockid_t clock) {
   timespec t{};
   clock_gettime(clock, &t);
@@ -107,7 +102,7 @@ void IsoBlobs() {
 }
 void IsoBlobsEachCell() {
   IsoBlobs();
-  isoRun.marchCube = MarchCubeEachCell;
+  isoRun.marchCube = gltest::MarchCubeEachCell;
 }
 void IsoRipple() {
   IsoBlobs();
@@ -115,7 +110,7 @@ void IsoRipple() {
 }
 void IsoRippleEachCell() {
   IsoRipple();
-  isoRun.marchCube = MarchCubeEachCell;
+  isoRun.marchCube = gltest::MarchCubeEachCell;
 }
 // The fountain some way into its scene, dots spread out and fading.
 void FountainStart() {

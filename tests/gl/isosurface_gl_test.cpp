@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "overlays/isosurface.h"
+#include "tests/support/feedback_capture.h"
 #include "tests/support/gl_frame_readback.h"
 #include "tests/support/gl_starting_state.h"
 #include "tests/support/gl_test_support.h"
 #include "tests/support/gl_textures.h"
+#include "tests/support/reference_drawings.h"
 
 using gltest::GetInt;
 using gltest::GetMatrix;
@@ -40,18 +42,6 @@ class Isosurface : public testing::Test {
   std::vector<GLuint> textures_;
 };
 
-// Everything MarchCube issues for one cell, as feedback values.
-std::vector<float> FeedbackOf(const std::function<void()>& draw) {
-  std::vector<float> buffer(1 << 20);
-  glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), GL_3D_COLOR_TEXTURE, buffer.data());
-  glRenderMode(GL_FEEDBACK);
-  draw();
-  const GLint used = glRenderMode(GL_RENDER);
-  EXPECT_GE(used, 0) << "feedback buffer overflow";
-  buffer.resize(used > 0 ? used : 0);
-  return buffer;
-}
-
 int CountPolygons(const std::vector<float>& feedback, int valuesPerVertex) {
   int polygons = 0;
   for (size_t i = 0; i < feedback.size();) {
@@ -72,12 +62,6 @@ void MarchOneCell(const IsoSettings& settings) {
   glBegin(GL_TRIANGLES);
   MarchCube(settings, 0.0f, 0.0f, 0.0f, 0.5f);
   glEnd();
-}
-
-// The per-cell way: any polygoniser other than MarchCube itself is called for
-// every cell, as the grid pass did before it shared samples between cells.
-void MarchCubeEachCell(const IsoSettings& settings, float x, float y, float z, float scale) {
-  MarchCube(settings, x, y, z, scale);
 }
 
 }  // namespace
@@ -125,7 +109,7 @@ TEST_F(Isosurface, CellWhollyBelowOrAboveEmitsNothing) {
   const IsoSettings constant = {.threshold = 30.0f, .sampleField = ConstantField};
   for (const float value : {-5.0f, 29.0f, 30.0f /* equal counts as below */, 31.0f, 1e6f}) {
     fieldValue = value;
-    EXPECT_TRUE(FeedbackOf([&] { MarchOneCell(constant); }).empty()) << "value " << value;
+    EXPECT_TRUE(gltest::Feedback([&] { MarchOneCell(constant); }).empty()) << "value " << value;
   }
 }
 
@@ -139,7 +123,7 @@ TEST_F(Isosurface, CellWithOneCornerBelowEmitsOneTriangleOnItsThreeEdges) {
   // Corner 0 (value 0) alone is below 1; the others are 50 or more.
   const IsoSettings originLow = {.threshold = 1.0f, .sampleField = OriginLowField};
 
-  const auto feedback = FeedbackOf([&] { MarchOneCell(originLow); });
+  const auto feedback = gltest::Feedback([&] { MarchOneCell(originLow); });
   ASSERT_EQ(CountPolygons(feedback, 3 + 4 + 4), 1);
   ASSERT_EQ(feedback[1], 3.0f);
   // Each vertex sits 1/50 of the way along its edge (0.01 units): edges 0, 8, 3
@@ -182,7 +166,7 @@ TEST_F(Isosurface, SharedGridPassDrawsExactlyWhatCellByCellDraws) {
         DrawIsosurface(settings, texture);
       };
 
-      drawFrame(MarchCubeEachCell);
+      drawFrame(gltest::MarchCubeEachCell);
       const auto cellByCell = gltest::ReadFrame();
       drawFrame(MarchCube);
       const auto shared = gltest::ReadFrame();
@@ -191,15 +175,10 @@ TEST_F(Isosurface, SharedGridPassDrawsExactlyWhatCellByCellDraws) {
 
       std::vector<float> feedback[2];
       int n = 0;
-      for (auto polygoniser : {MarchCubeEachCell, MarchCube}) {
-        std::vector<float> buffer(1 << 22);
-        glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), GL_3D_COLOR_TEXTURE, buffer.data());
-        glRenderMode(GL_FEEDBACK);
-        drawFrame(polygoniser);
-        const GLint used = glRenderMode(GL_RENDER);
-        ASSERT_GT(used, 0);
-        buffer.resize(used);
-        feedback[n++] = std::move(buffer);
+      for (auto polygoniser : {gltest::MarchCubeEachCell, MarchCube}) {
+        feedback[n] = gltest::Feedback([&] { drawFrame(polygoniser); }, size_t{1} << 22);
+        ASSERT_FALSE(feedback[n].empty());
+        ++n;
       }
       ASSERT_EQ(feedback[0].size(), feedback[1].size());
       EXPECT_TRUE(feedback[0] == feedback[1]);

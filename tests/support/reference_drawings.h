@@ -1,12 +1,14 @@
-// The clouds and the dot fountain drawn the plain way they are defined, one
-// leaf or one dot at a time. The show draws each in one batch; the GL tests
-// check that the batch puts the same picture on screen, and the overlay
-// benchmark measures what the batching saves.
+// The clouds, the dot fountain and the isosurface drawn the plain way they are
+// defined, one leaf, one dot or one cell at a time. The show draws each in one
+// batch (or with samples shared between cells); the GL tests check that the
+// batch puts the same picture on screen, and the overlay benchmark measures
+// what the batching saves.
 #pragma once
 #include <GL/gl.h>
 
 #include "overlays/clouds.h"
 #include "overlays/dot_fountain.h"
+#include "overlays/isosurface.h"
 
 namespace gltest {
 
@@ -49,6 +51,13 @@ inline void DrawDotsOneByOne() {
   }
   glEnable(GL_DEPTH_TEST);
   glEnable(GL_LIGHTING);
+}
+
+// A polygoniser that is not MarchCube itself: the grid pass then calls it for
+// every cell, sampling each cell's corners afresh, as the surface is defined.
+inline void MarchCubeEachCell(const IsoSettings& settings, float x, float y, float z,
+                              float scale) {
+  MarchCube(settings, x, y, z, scale);
 }
 
 }  // namespace gltest
