@@ -33,7 +33,7 @@ play_packages=(
   ffmpeg
 )
 test_packages=(
-  clang valgrind libgtest-dev libgmock-dev libbenchmark-dev
+  clang clang-format valgrind libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xfonts-base xdotool x11-utils imagemagick procps openbox
   sway grim wtype jq
   lintian desktop-file-utils appstream man-db
