@@ -9,9 +9,7 @@
 struct DemoWindow {
   // Which parts exist, so that teardown takes down only what was built.
   bool window = false;
-  bool deviceContext = false;
   bool renderContext = false;
-  bool instance = false;      // the window system is started
   uint8_t fullscreen = 1;     // fullscreen wanted (and in force once created)
   // The viewer declined windowed mode when no fullscreen window could be
   // had: the show ends, by choice rather than by failure.
