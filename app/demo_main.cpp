@@ -51,10 +51,10 @@ void ShowBlackFrame() {
 
 // Whether the key was pressed since the loop last looked, or is held; the
 // look clears the press.
-bool TakeKey(int virtualKey) {
-  const bool pressed = KeyPressed[virtualKey] != 0;
-  KeyPressed[virtualKey] = 0;
-  return pressed || KeyState[virtualKey] != 0;
+bool TakeKey(platform::Key key) {
+  const bool pressed = KeyPressed[key] != 0;
+  KeyPressed[key] = 0;
+  return pressed || KeyState[key] != 0;
 }
 
 // Start-up and the loop; returns the exit code of the way the show ended.
@@ -81,7 +81,7 @@ bool RunMainLoopIteration(int* exitCode) {
     return true;
   }
 
-  const bool escape = TakeKey(kVirtualKeyEscape);
+  const bool escape = TakeKey(platform::Key::Escape);
   if (active && escape) {
     DeleteMeshLists();
     done = true;
@@ -99,9 +99,9 @@ bool RunMainLoopIteration(int* exitCode) {
 
   // One toggle per key-down message (auto-repeat included), also for a tap
   // released before this look.
-  if (KeyPressed[kVirtualKeyF1]) {
-    KeyPressed[kVirtualKeyF1] = 0;
-    KeyState[kVirtualKeyF1] = 0;
+  if (KeyPressed[platform::Key::F1]) {
+    KeyPressed[platform::Key::F1] = 0;
+    KeyState[platform::Key::F1] = 0;
     DestroyDemoWindow();
     demoWindow.fullscreen = demoWindow.fullscreen ? 0 : 1;
     if (!CreateDemoWindow("Tessaline", kWindowWidth, kWindowHeight, kWindowBits,

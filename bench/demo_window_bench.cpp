@@ -119,15 +119,15 @@ int main(int argc, char** argv) {
                            MillisecondsSince(lastToggle) > 1000.0 &&
                            static_cast<int>(recreationMs.size()) < toggles;
     // A key-down message sets both; the loop acts on the press.
-    if (toggleNow) KeyState[kVirtualKeyF1] = KeyPressed[kVirtualKeyF1] = 1;
+    if (toggleNow) KeyState[platform::Key::F1] = KeyPressed[platform::Key::F1] = 1;
     const auto begin = Clock::now();
     running = RunMainLoopIteration(&exitCode);
     if (toggleNow) {
       recreationMs.push_back(MillisecondsSince(begin));
       lastToggle = Clock::now();
-      KeyState[kVirtualKeyF1] = 0;
+      KeyState[platform::Key::F1] = 0;
       if (static_cast<int>(recreationMs.size()) == toggles) {
-        KeyState[kVirtualKeyEscape] = KeyPressed[kVirtualKeyEscape] = 1;
+        KeyState[platform::Key::Escape] = KeyPressed[platform::Key::Escape] = 1;
       }
     }
     if (sceneTimeline.sceneTime != lastTime || sceneTimeline.sceneSlot != lastSlot) {
