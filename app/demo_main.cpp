@@ -71,7 +71,7 @@ bool RunMainLoopIteration(int* exitCode) {
 
   bool done = false;
   platform::WindowMessage message;
-  if (platform::PeekWindowMessage(&message)) {
+  if (platform::PollWindowMessage(&message)) {
     if (message.type == platform::WindowMessageType::Quit) {
       DestroyDemoWindow();
       *exitCode = kExitNormal;

@@ -11,7 +11,7 @@ void HandleWindowMessage(const platform::WindowMessage& message) {
       active = message.minimised ? 0 : 1;
       break;
     case WindowMessageType::Close:
-      platform::PostQuitMessage();
+      platform::QueueQuitMessage();
       break;
     case WindowMessageType::KeyDown:
     case WindowMessageType::KeyUp:

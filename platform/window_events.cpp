@@ -63,7 +63,7 @@ Key KeyFromKeycode(int sdlKeycode) {
   }
 }
 
-bool PeekWindowMessage(WindowMessage* message) {
+bool PollWindowMessage(WindowMessage* message) {
   *message = WindowMessage{};
   SDL_Event event;
   if (!SDL_PollEvent(&event)) return false;
@@ -86,7 +86,7 @@ bool PeekWindowMessage(WindowMessage* message) {
   return true;
 }
 
-void PostQuitMessage() {
+void QueueQuitMessage() {
   SDL_Event event{};
   event.type = SDL_QUIT;
   SDL_PushEvent(&event);

@@ -35,15 +35,15 @@ struct WindowMessage {
 };
 
 // Takes one event off the queue without waiting. False when the queue is empty.
-bool PeekWindowMessage(WindowMessage* message);
+bool PollWindowMessage(WindowMessage* message);
 
 // Queues a Quit message.
-void PostQuitMessage();
+void QueueQuitMessage();
 
 // The key an SDL key code stands for.
 Key KeyFromKeycode(int sdlKeycode);
 
-// Makes an empty answer of PeekWindowMessage mean an empty queue (set before
+// Makes an empty answer of PollWindowMessage mean an empty queue (set before
 // the window system starts).
 void UseStrictEventQueue();
 

@@ -46,7 +46,7 @@ class MainLoop : public testing::Test {
   }
   static void Drain() {
     platform::WindowMessage message;
-    while (platform::PeekWindowMessage(&message)) {
+    while (platform::PollWindowMessage(&message)) {
     }
   }
   // Runs one iteration; true while the loop goes on.

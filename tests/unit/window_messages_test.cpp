@@ -29,13 +29,13 @@ class WindowMessages : public testing::Test {
   }
   static void DrainQueue() {
     platform::WindowMessage message;
-    while (platform::PeekWindowMessage(&message)) {
+    while (platform::PollWindowMessage(&message)) {
     }
   }
   // Takes exactly one message and hands it to the window procedure.
   static platform::WindowMessage Dispatch() {
     platform::WindowMessage message;
-    EXPECT_TRUE(platform::PeekWindowMessage(&message));
+    EXPECT_TRUE(platform::PollWindowMessage(&message));
     HandleWindowMessage(message);
     return message;
   }
@@ -114,22 +114,22 @@ TEST_F(WindowMessages, CloseQueuesTheQuitMessage) {
   close.type = platform::WindowMessageType::Close;
   HandleWindowMessage(close);
   platform::WindowMessage next;
-  ASSERT_TRUE(platform::PeekWindowMessage(&next));
+  ASSERT_TRUE(platform::PollWindowMessage(&next));
   EXPECT_EQ(next.type, platform::WindowMessageType::Quit);
-  EXPECT_FALSE(platform::PeekWindowMessage(&next));
+  EXPECT_FALSE(platform::PollWindowMessage(&next));
 }
 
-TEST_F(WindowMessages, OneMessagePerPeekInQueueOrder) {
+TEST_F(WindowMessages, OneMessagePerPollInQueueOrder) {
   testinput::QueueKeyEvent(testinput::KeycodeEscape(), true, false);
   testinput::QueueKeyEvent(testinput::KeycodeF1(), true, false);
   testinput::QueueKeyEvent(testinput::KeycodeEscape(), false, false);
   platform::WindowMessage message;
-  ASSERT_TRUE(platform::PeekWindowMessage(&message));
+  ASSERT_TRUE(platform::PollWindowMessage(&message));
   EXPECT_EQ(message.key, platform::Key::Escape);
-  ASSERT_TRUE(platform::PeekWindowMessage(&message));
+  ASSERT_TRUE(platform::PollWindowMessage(&message));
   EXPECT_EQ(message.key, platform::Key::F1);
-  ASSERT_TRUE(platform::PeekWindowMessage(&message));
+  ASSERT_TRUE(platform::PollWindowMessage(&message));
   EXPECT_EQ(message.type, platform::WindowMessageType::KeyUp);
   EXPECT_EQ(message.key, platform::Key::Escape);
-  EXPECT_FALSE(platform::PeekWindowMessage(&message));
+  EXPECT_FALSE(platform::PollWindowMessage(&message));
 }
