@@ -242,20 +242,3 @@ bool DataArchive::ArchiveEntrySignature(const char* name, uint64_t* size, uint32
   *crc = static_cast<uint32_t>(entry.crc);
   return true;
 }
-
-int32_t DataArchive::ResourceSize(const char* name) {
-  if (!name) return 0;
-  if (lookupMode == LooseThenArchive || lookupMode == LooseOnly) {
-    struct stat info;
-    if (stat(name, &info) == 0 && S_ISREG(info.st_mode))
-      return info.st_size <= kMaxResourceBytes ? static_cast<int32_t>(info.st_size) : 0;
-    if (lookupMode == LooseOnly) return 0;
-  }
-  if (!isOpen || !zipHandle) return 0;
-  unz_file_info64 info;
-  if (unzGetCurrentFileInfo64(static_cast<unzFile>(zipHandle), &info, nullptr, 0, nullptr, 0,
-                              nullptr, 0) != UNZ_OK)
-    return 0;
-  if (info.uncompressed_size > static_cast<uint64_t>(kMaxResourceBytes)) return 0;
-  return static_cast<int32_t>(info.uncompressed_size);
-}

@@ -48,7 +48,6 @@ struct DataArchive {
   // the entry exists), the entry's uncompressed size and the CRC-32 its
   // directory records, without reading its bytes. False otherwise.
   bool ArchiveEntrySignature(const char* name, uint64_t* size, uint32_t* crc);
-  int32_t ResourceSize(const char* name);
 };
 
 extern DataArchive dataArchive;

@@ -52,7 +52,7 @@ void PrefetchStartupImages() {
   StartImagePrefetch(sceneImages, kSceneImageCount, DataPath(kArchiveName).c_str());
 }
 
-bool LoadStartupResources() {
+void LoadStartupResources() {
   ReleaseStartupResources();
 
   meshList4 = BuildMeshList(embeddedMesh4);
@@ -90,5 +90,4 @@ bool LoadStartupResources() {
   glEnable(GL_COLOR_MATERIAL);
 
   InitDotFountain();
-  return true;
 }

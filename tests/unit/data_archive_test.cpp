@@ -266,15 +266,4 @@ TEST_F(DataArchiveTest, TruncatedArchiveFailsToOpenOrReadsAsDamaged) {
   }
 }
 
-TEST_F(DataArchiveTest, ResourceSizeOfLooseFileAndCurrentEntry) {
-  WriteFile("loose.tga", Bytes("12345"));
-  ASSERT_TRUE(testfixture::WriteZip("data.zip", {{"entry.tga", Bytes("1234567")}}));
-  ASSERT_TRUE(archive.OpenArchive("data.zip"));
-  EXPECT_EQ(archive.ResourceSize("loose.tga"), 5);
-  Read("entry.tga");  // makes it the current entry
-  EXPECT_EQ(archive.ResourceSize("entry.tga"), 7);
-  archive.lookupMode = LooseOnly;
-  EXPECT_EQ(archive.ResourceSize("entry.tga"), 0);
-}
-
 }  // namespace
