@@ -102,9 +102,7 @@ double CpuSeconds(clockid_t clock) {
 // The show's image if the archive has it, else a made-up one.
 GLuint ImageOr(TgaTexture& texture, const char* name, int seed) {
   if (dataArchive.isOpen) {
-    MemoryFile file = dataArchive.ReadResource(name);
-    texture.LoadTgaTexture(file);
-    ReleaseMemoryFile(file);
+    texture.LoadTgaTexture(dataArchive.ReadResource(name));
     if (texture.textureName) return texture.textureName;
   }
   texture.textureName = MakeImage(seed);

@@ -172,13 +172,12 @@ int main(int argc, char** argv) {
   const Figures readDecode = Time(10, [&] {
     totalBytes = decoded = 0;
     for (const char* name : kImageNames) {
-      MemoryFile file = archive.ReadResource(name);
-      totalBytes += static_cast<uint64_t>(file.size);
+      const MemoryFile file = archive.ReadResource(name);
+      totalBytes += file.bytes.size();
       TgaImage image;
-      if (DecodeTga(file.data, static_cast<uint64_t>(file.size), 16384, &image) == TgaDecodeStatus::Ok)
+      if (DecodeTga(file.bytes.data(), file.bytes.size(), 16384, &image) == TgaDecodeStatus::Ok)
         ++decoded;
       std::free(image.pixels);
-      ReleaseMemoryFile(file);
     }
   });
   std::printf("read + decode 29 images (%llu decoded, %.1f MiB): best %.1f ms, median %.1f ms\n",
@@ -190,9 +189,7 @@ int main(int argc, char** argv) {
     static TgaTexture textures[29];
     const Figures upload = Time(5, [&] {
       for (int i = 0; i < 29; ++i) {
-        MemoryFile file = archive.ReadResource(kImageNames[i]);
-        textures[i].LoadTgaTexture(file);
-        ReleaseMemoryFile(file);
+        textures[i].LoadTgaTexture(archive.ReadResource(kImageNames[i]));
       }
       glFinish();
     });

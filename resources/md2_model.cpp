@@ -51,9 +51,8 @@ void Md2Model::Clear() {
 
 bool Md2Reader::LoadMd2Model(Md2Model& model, const char* path, const char* skinName) {
   if (!path) path = "";
-  uint8_t* bytes = nullptr;
-  uint64_t size = 0;
-  switch (ReadLooseFile(path, kMaxResourceBytes, &bytes, &size)) {
+  std::vector<uint8_t> bytes;
+  switch (ReadLooseFile(path, kMaxResourceBytes, &bytes)) {
     case LooseFileStatus::Read:
       break;
     case LooseFileStatus::Missing:
@@ -73,8 +72,7 @@ bool Md2Reader::LoadMd2Model(Md2Model& model, const char* path, const char* skin
 
   Md2Model loaded;
   std::string problem;
-  const Md2ParseStatus status = ParseMd2(bytes, size, &loaded, &problem);
-  std::free(bytes);
+  const Md2ParseStatus status = ParseMd2(bytes.data(), bytes.size(), &loaded, &problem);
   if (status == Md2ParseStatus::WrongVersion) {
     ShowLoadError("Invalid file format (Version not 8): %s!", path);
     return false;

@@ -161,9 +161,7 @@ TEST(ContentImages, EveryImageUploadsThroughTheTextureLoader) {
   for (const std::string& name : content::ImageNames()) {
     SCOPED_TRACE(name);
     TgaTexture texture;
-    MemoryFile file = content::Archive().ReadResource(name.c_str());
-    const bool loaded = texture.LoadTgaTexture(file);
-    ReleaseMemoryFile(file);
+    const bool loaded = texture.LoadTgaTexture(content::Archive().ReadResource(name.c_str()));
     ASSERT_TRUE(loaded);
     ASSERT_NE(texture.textureName, 0u);
     GLint width = 0, height = 0;

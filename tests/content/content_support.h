@@ -50,19 +50,19 @@ struct Picture {
 };
 
 inline bool ReadPicture(const std::string& name, Picture* out) {
-  MemoryFile file = Archive().ReadResource(name.c_str());
-  if (file.size <= 0) return false;
+  const MemoryFile file = Archive().ReadResource(name.c_str());
+  if (file.bytes.empty()) return false;
   TgaImage image;
-  const bool ok = DecodeTga(file.data, uint64_t(file.size), 4096, &image) == TgaDecodeStatus::Ok;
+  const bool ok = DecodeTga(file.bytes.data(), file.bytes.size(), 4096, &image) == TgaDecodeStatus::Ok;
   if (ok) {
     out->width = image.width;
     out->height = image.height;
     out->channels = image.bitsPerPixel / 8;
-    out->header.assign(file.data, file.data + std::min<int32_t>(file.size, kTgaHeaderBytes));
+    out->header.assign(file.bytes.begin(),
+                       file.bytes.begin() + std::min<size_t>(file.bytes.size(), kTgaHeaderBytes));
     out->pixels.assign(image.pixels, image.pixels + size_t(image.width) * image.height * out->channels);
   }
   std::free(image.pixels);
-  ReleaseMemoryFile(file);
   return ok;
 }
 

@@ -22,7 +22,7 @@ namespace {
 std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
 
 std::string Contents(const MemoryFile& file) {
-  return file.data ? std::string(reinterpret_cast<const char*>(file.data), file.size) : "";
+  return std::string(file.bytes.begin(), file.bytes.end());
 }
 
 // Puts dataFolder back for the tests that follow.
@@ -92,9 +92,7 @@ TEST_F(DataFolderTest, ReaderLooksInTheWorkingDirectoryThenTheChosenFolderThenIt
       {"eye.tga", "archive eye"},
   };
   for (const auto& c : cases) {
-    MemoryFile file = archive.ReadResource(c.name);
-    EXPECT_EQ(Contents(file), c.expected) << c.name;
-    ReleaseMemoryFile(file);
+    EXPECT_EQ(Contents(archive.ReadResource(c.name)), c.expected) << c.name;
   }
   archive.CloseArchive();
 }
