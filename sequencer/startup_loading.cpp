@@ -52,7 +52,7 @@ void PrefetchStartupImages() {
   StartImagePrefetch(sceneImages, kSceneImageCount, DataPath(kArchiveName).c_str());
 }
 
-void LoadStartupResources() {
+bool LoadStartupResources() {
   ReleaseStartupResources();
 
   meshList4 = BuildMeshList(embeddedMesh4);
@@ -90,4 +90,5 @@ void LoadStartupResources() {
   glEnable(GL_COLOR_MATERIAL);
 
   InitDotFountain();
+  return true;
 }

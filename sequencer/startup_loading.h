@@ -2,9 +2,10 @@
 // creation (program start and every F1 re-creation) with the new context current.
 #pragma once
 
-// Nothing stops it: a missing or damaged file is reported and stands empty
-// (the default texture, a model that draws nothing), and the loading goes on.
-void LoadStartupResources();
+// Always true: nothing stops it. A missing or damaged file is reported and
+// stands empty (the default texture, a model that draws nothing), and the
+// loading goes on.
+bool LoadStartupResources();
 
 // Starts decoding the scene images on worker threads, before the window and
 // its context exist; LoadStartupResources takes what they decoded. Does

@@ -74,7 +74,7 @@ inline void FreshContextWithResources() {
   unsetenv("WAYLAND_DISPLAY");
   ASSERT_TRUE(platform::RecreateOffscreenContext());
   ResizeScene(800, 600);
-  LoadStartupResources();
+  ASSERT_TRUE(LoadStartupResources());
 }
 
 // One frame of a slot at a chosen time, as the timeline draws it (clear,

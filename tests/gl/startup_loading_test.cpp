@@ -132,7 +132,7 @@ TEST(StartupLoading, DrawsRandomValuesForParticlesThenShardsThenFountain) {
   std::memset(shardRects, 0, sizeof shardRects);
   std::memset(particles, 0, sizeof particles);
   platform::ResetRand(1);
-  LoadStartupResources();
+  ASSERT_TRUE(LoadStartupResources());
 
   EXPECT_EQ(platform::RandDrawCount(), draws);
   EXPECT_EQ(0, std::memcmp(shards.data(), shardRects, sizeof shardRects));
@@ -156,7 +156,7 @@ TEST(StartupLoading, ReloadPutsModelsBackAtTheirStartFrames) {
     model.currentFrame = anim.endFrame > anim.firstFrame ? anim.endFrame - 1 : anim.firstFrame;
   }
   ASSERT_TRUE(platform::RecreateOffscreenContext());
-  LoadStartupResources();
+  ASSERT_TRUE(LoadStartupResources());
   ExpectModelsAtStartAnimations();
 }
 
@@ -201,7 +201,7 @@ TEST(StartupLoading, ReloadAfterFilesVanishedLeavesArchiveClosedAndModelsEmpty) 
   std::filesystem::remove(dir.Path("data/data.dat"));
   std::filesystem::remove(dir.Path("data/tris2.md2"));
   ASSERT_TRUE(platform::RecreateOffscreenContext());
-  LoadStartupResources();
+  ASSERT_TRUE(LoadStartupResources());
 
   EXPECT_EQ(dataArchive.isOpen, 0);
   EXPECT_EQ(dataArchive.zipHandle, nullptr);
@@ -218,12 +218,12 @@ TEST(StartupLoading, RepeatedReCreationDoesNotGrowTheProcess) {
   ScratchShowDirectory dir("reload_cycles");
   FreshContextWithResources();
   ASSERT_TRUE(platform::RecreateOffscreenContext());
-  LoadStartupResources();
+  ASSERT_TRUE(LoadStartupResources());
   const long afterSecond = scenetest::HeapInUseKiB();
   constexpr int kCycles = 12;
   for (int i = 0; i < kCycles; ++i) {
     ASSERT_TRUE(platform::RecreateOffscreenContext());
-    LoadStartupResources();
+    ASSERT_TRUE(LoadStartupResources());
   }
   const long afterLast = scenetest::HeapInUseKiB();
   ExpectModelsAtStartAnimations();
