@@ -203,10 +203,10 @@ int main(int argc, char** argv) {
 
   unsetenv("DISPLAY");  // a failure would show a message box; never wait on one here
   Md2Model model;
-  const Figures md2 = Time(20, [&] { md2Reader.LoadMd2Model(model, modelPath.c_str(), "data/ctr.bmp"); });
-  std::printf("MD2 load (%d keyframes, %zu vertices, %zu faces, %d animations): best %.2f ms, median %.2f ms\n",
-              model.keyframeCount, model.keyframes.empty() ? size_t{0} : model.keyframes[0].vertices.size(),
-              model.keyframes.empty() ? size_t{0} : model.keyframes[0].faces.size(), model.animationCount,
+  const Figures md2 = Time(20, [&] { LoadMd2Model(model, modelPath.c_str(), "data/ctr.bmp"); });
+  std::printf("MD2 load (%zu keyframes, %zu vertices, %zu faces, %zu animations): best %.2f ms, median %.2f ms\n",
+              model.keyframes.size(), model.keyframes.empty() ? size_t{0} : model.keyframes[0].vertices.size(),
+              model.keyframes.empty() ? size_t{0} : model.keyframes[0].faces.size(), model.animations.size(),
               md2.best, md2.median);
   if (!temporary.empty()) fs::remove_all(temporary);
   return 0;

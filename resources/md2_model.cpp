@@ -6,7 +6,6 @@
 
 #include <cstdarg>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -16,8 +15,6 @@
 #include "resources/loose_file.h"
 #include "resources/md2_parser.h"
 #include "resources/resource_report.h"
-
-Md2Reader md2Reader;
 
 namespace {
 
@@ -39,9 +36,6 @@ void ShowLoadError(const char* format, ...) {
 }  // namespace
 
 void Md2Model::Clear() {
-  keyframeCount = 0;
-  materialCount = 0;
-  animationCount = 0;
   currentAnimation = 0;
   currentFrame = 0;
   animations.clear();
@@ -49,7 +43,7 @@ void Md2Model::Clear() {
   keyframes.clear();
 }
 
-bool Md2Reader::LoadMd2Model(Md2Model& model, const char* path, const char* skinName) {
+bool LoadMd2Model(Md2Model& model, const char* path, const char* skinName) {
   if (!path) path = "";
   std::vector<uint8_t> bytes;
   switch (ReadLooseFile(path, kMaxResourceBytes, &bytes)) {
@@ -85,7 +79,6 @@ bool Md2Reader::LoadMd2Model(Md2Model& model, const char* path, const char* skin
     Md2Material material;
     std::strncpy(material.imageFile, skinName, sizeof material.imageFile - 1);
     loaded.materials.push_back(material);
-    loaded.materialCount = 1;
   }
   model = std::move(loaded);
   return true;

@@ -36,13 +36,13 @@ constexpr const char* kModelSkin = "data/ctr.bmp";
 // A model that did not load has no animations: it keeps animation 0, frame 0,
 // and draws nothing.
 void LoadSceneModel(Md2Model& model, int startValue) {
-  md2Reader.LoadMd2Model(model, DataPath(kModelName).c_str(), kModelSkin);
-  if (model.animationCount <= 0 || model.animations.empty()) {
+  LoadMd2Model(model, DataPath(kModelName).c_str(), kModelSkin);
+  if (model.animations.empty()) {
     model.currentAnimation = 0;
     model.currentFrame = 0;
     return;
   }
-  model.currentAnimation = startValue % model.animationCount;
+  model.currentAnimation = startValue % static_cast<int32_t>(model.animations.size());
   model.currentFrame = model.animations[model.currentAnimation].firstFrame;
 }
 

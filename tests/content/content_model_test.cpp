@@ -28,7 +28,7 @@ int32_t HeaderField(const std::vector<uint8_t>& bytes, int index) {
 
 const Md2Model& LoadedModel() {
   static Md2Model model;
-  static bool loaded = md2Reader.LoadMd2Model(model, content::ModelPath().c_str(), "data/ctr.bmp");
+  static bool loaded = LoadMd2Model(model, content::ModelPath().c_str(), "data/ctr.bmp");
   EXPECT_TRUE(loaded);
   return model;
 }
@@ -75,9 +75,9 @@ TEST(ContentModel, LoadsAsAPlayerSizedFigureWithTheUsualAnimations) {
   const Md2Model& model = LoadedModel();
   ASSERT_FALSE(model.keyframes.empty());
   const Md2Keyframe& first = model.keyframes[0];
-  EXPECT_GE(first.vertexCount, 200);
-  EXPECT_LE(first.vertexCount, 1000);
-  ASSERT_EQ(model.materialCount, 1);
+  EXPECT_GE(first.vertices.size(), 200u);
+  EXPECT_LE(first.vertices.size(), 1000u);
+  ASSERT_EQ(model.materials.size(), 1u);
   EXPECT_STREQ(model.materials[0].imageFile, "data/ctr.bmp");
   for (const Md2TexCoord& t : first.texCoords) {
     EXPECT_TRUE(t.u >= 0 && t.u <= 1 && t.v >= 0 && t.v <= 1) << t.u << ", " << t.v;
@@ -94,8 +94,8 @@ TEST(ContentModel, LoadsAsAPlayerSizedFigureWithTheUsualAnimations) {
   const char* expected[] = {"stand", "run",   "attack",  "pain1",  "pain2",    "pain3",  "jump",
                             "flip",  "salute", "taunt",  "wave",   "point",    "crstand", "crwalk",
                             "crattack", "crpain", "crdeath", "death1", "death2", "death3"};
-  ASSERT_EQ(model.animationCount, int32_t(std::size(expected)));
-  for (int i = 0; i < model.animationCount; ++i) {
+  ASSERT_EQ(model.animations.size(), std::size(expected));
+  for (size_t i = 0; i < model.animations.size(); ++i) {
     EXPECT_STREQ(model.animations[i].name, expected[i]);
     EXPECT_LT(model.animations[i].firstFrame, model.animations[i].endFrame);
     if (i > 0) {
@@ -108,8 +108,9 @@ TEST(ContentModel, LoadsAsAPlayerSizedFigureWithTheUsualAnimations) {
 
 TEST(ContentModel, TheScenesThreeAnimationsAreDistinctMotionsThatLoopSmoothly) {
   const Md2Model& model = LoadedModel();
-  ASSERT_GT(model.animationCount, 11);
-  const int played[] = {1 % model.animationCount, 9 % model.animationCount, 11 % model.animationCount};
+  const int animationCount = int(model.animations.size());
+  ASSERT_GT(animationCount, 11);
+  const int played[] = {1 % animationCount, 9 % animationCount, 11 % animationCount};
   std::vector<const Md2Keyframe*> middles;
   for (int index : played) {
     const Md2Animation& anim = model.animations[index];

@@ -40,8 +40,8 @@ void ExpectModelsAtStartAnimations() {
   for (const ModelStart& start : kModelStarts) {
     SCOPED_TRACE(start.name);
     const Md2Model& model = *start.model;
-    ASSERT_GT(model.animationCount, 0);
-    const int expected = start.startValue % model.animationCount;
+    ASSERT_FALSE(model.animations.empty());
+    const int expected = start.startValue % static_cast<int>(model.animations.size());
     EXPECT_EQ(model.currentAnimation, expected);
     EXPECT_EQ(model.currentFrame, model.animations[expected].firstFrame);
   }
@@ -180,7 +180,7 @@ TEST(StartupLoading, WithoutAnyDataCompletesSilentlyWithDefaultTextures) {
   for (const SceneImage& image : sceneImages) EXPECT_EQ(image.texture->textureName, 0u);
   // The models did not load: no animation was chosen and each draws nothing.
   for (const ModelStart& start : kModelStarts) {
-    EXPECT_EQ(start.model->animationCount, 0);
+    EXPECT_TRUE(start.model->animations.empty());
     EXPECT_EQ(start.model->currentAnimation, 0);
     EXPECT_EQ(start.model->currentFrame, 0);
     DrawMd2Model(*start.model);
@@ -196,7 +196,7 @@ TEST(StartupLoading, ReloadAfterFilesVanishedLeavesArchiveClosedAndModelsEmpty) 
   ScratchShowDirectory dir("vanished");
   FreshContextWithResources();
   ASSERT_EQ(dataArchive.isOpen, 1);
-  ASSERT_GT(sceneModel3.animationCount, 0);
+  ASSERT_FALSE(sceneModel3.animations.empty());
 
   std::filesystem::remove(dir.Path("data/data.dat"));
   std::filesystem::remove(dir.Path("data/tris2.md2"));
