@@ -104,7 +104,7 @@ bool RunMainLoopIteration(int* exitCode) {
     KeyState[platform::Key::F1] = 0;
     DestroyDemoWindow();
     demoWindow.fullscreen = demoWindow.fullscreen ? 0 : 1;
-    if (!CreateDemoWindow("Tessaline", kWindowWidth, kWindowHeight, kWindowBits,
+    if (!CreateDemoWindow(kToggledWindowTitle, kWindowWidth, kWindowHeight, kWindowBits,
                           demoWindow.fullscreen)) {
       // Creation has torn down what it built and said why.
       *exitCode = WindowFailureExitCode();
@@ -150,7 +150,7 @@ int PlayShow() {
     return kExitFailure;
   }
 
-  if (!CreateDemoWindow("Morvel", kWindowWidth, kWindowHeight, kWindowBits,
+  if (!CreateDemoWindow(kFirstWindowTitle, kWindowWidth, kWindowHeight, kWindowBits,
                         demoWindow.fullscreen)) {
     return WindowFailureExitCode();
   }

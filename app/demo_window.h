@@ -22,6 +22,13 @@ constexpr int kWindowWidth = platform::kPictureWidth;
 constexpr int kWindowHeight = platform::kPictureHeight;
 constexpr int kWindowBits = 32;
 
+// The window made at start is titled "Morvel"; every window F1 makes after it
+// is titled "Tessaline". They differ on purpose, not by oversight: keep both
+// as they are (the end-to-end tests tell the first window from a re-created
+// one by its title).
+constexpr const char* kFirstWindowTitle = "Morvel";
+constexpr const char* kToggledWindowTitle = "Tessaline";
+
 // Builds window, context, viewport and projection, then LoadStartupResources.
 // On failure tears down what it built, shows the message, returns false.
 bool CreateDemoWindow(const char* title, int width, int height, int bits, bool fullscreen);

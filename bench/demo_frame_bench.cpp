@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
     const bool audio = platform::InitAudio();
     const bool music = audio && platform::OpenMusicStream("data/soul.mp3");
     if (!music) std::printf("note: no music stream (data/soul.mp3 or audio missing)\n");
-    if (!CreateDemoWindow("Morvel", kWindowWidth, kWindowHeight, kWindowBits, !startWindowed)) {
+    if (!CreateDemoWindow(kFirstWindowTitle, kWindowWidth, kWindowHeight, kWindowBits, !startWindowed)) {
       std::printf("no window could be created\n");
       return 1;
     }
@@ -106,7 +106,7 @@ int main(int argc, char** argv) {
       const auto start = Clock::now();
       DestroyDemoWindow();
       demoWindow.fullscreen = demoWindow.fullscreen ? 0 : 1;
-      if (!CreateDemoWindow("Tessaline", kWindowWidth, kWindowHeight, kWindowBits,
+      if (!CreateDemoWindow(kToggledWindowTitle, kWindowWidth, kWindowHeight, kWindowBits,
                             demoWindow.fullscreen)) {
         std::printf("re-creation failed\n");
         return 1;
@@ -121,7 +121,7 @@ int main(int argc, char** argv) {
 
     for (const bool fullscreen : {true, false}) {
       DestroyDemoWindow();
-      CreateDemoWindow("Tessaline", kWindowWidth, kWindowHeight, kWindowBits, fullscreen);
+      CreateDemoWindow(kToggledWindowTitle, kWindowWidth, kWindowHeight, kWindowBits, fullscreen);
       int w = 0, h = 0;
       platform::ClientSize(&w, &h);
       const char* mode = fullscreen ? "fullscreen" : "windowed  ";

@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   const auto startupBegin = Clock::now();
-  if (!CreateDemoWindow("Morvel", kWindowWidth, kWindowHeight, kWindowBits, demoWindow.fullscreen))
+  if (!CreateDemoWindow(kFirstWindowTitle, kWindowWidth, kWindowHeight, kWindowBits, demoWindow.fullscreen))
     return 1;
   startupMs = MillisecondsSince(startupBegin);
   frameClock.Start();
