@@ -18,13 +18,12 @@
 #include "platform/sdl_shutdown.h"
 #include "platform/window.h"
 #include "platform/window_events.h"
+#include "resources/data_files.h"
 #include "resources/data_folder.h"
 #include "show_state/frame_clock.h"
 #include "show_state/mesh_lists.h"
 
 namespace {
-
-constexpr const char* kMusicName = "soul.mp3";
 
 // A window that could not be had is a failure, unless the viewer chose to
 // end rather than play in a window.
@@ -143,9 +142,9 @@ int PlayShow() {
   }
   // The data folder is chosen once, here; everything after reads from it.
   LocateDataFolder();
-  if (!platform::OpenMusicStream(DataPath(kMusicName).c_str())) {
-    const std::string text =
-        "Error: Could not load the mp3 file\n(looked for " + DataPlacesSearched(kMusicName) + ")";
+  if (!platform::OpenMusicStream(DataPath(kMusicFileName).c_str())) {
+    const std::string text = "Error: Could not load the mp3 file\n(looked for " +
+                             DataPlacesSearched(kMusicFileName) + ")";
     platform::ShowMessage("Error", text.c_str(), platform::MessageIcon::None);
     return kExitFailure;
   }

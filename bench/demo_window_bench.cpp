@@ -24,6 +24,8 @@
 #include "app/key_state.h"
 #include "platform/clock.h"
 #include "platform/music.h"
+#include "resources/data_files.h"
+#include "resources/data_folder.h"
 #include "show_state/frame_clock.h"
 #include "show_state/scene_timeline.h"
 
@@ -92,8 +94,10 @@ int main(int argc, char** argv) {
   }
 
   startTick = platform::TickCount();
-  if (!platform::InitAudio() || !platform::OpenMusicStream("data/soul.mp3")) {
-    std::fprintf(stderr, "no audio or no data/soul.mp3 (try SDL_AUDIODRIVER=dummy, run in build/)\n");
+  const std::string musicPath = DataPath(kMusicFileName);
+  if (!platform::InitAudio() || !platform::OpenMusicStream(musicPath.c_str())) {
+    std::fprintf(stderr, "no audio or no %s (try SDL_AUDIODRIVER=dummy, run in build/)\n",
+                 musicPath.c_str());
     return 1;
   }
   const auto startupBegin = Clock::now();

@@ -55,7 +55,7 @@ TEST(ContentImages, ArchiveHoldsExactlyTheShowsImagesDeflatedUnderBareNames) {
 
 TEST(ContentImages, DataFolderHoldsOnlyTheShowsFiles) {
   // A loose image there would override the archive's copy.
-  const std::set<std::string> allowed = {"data.dat", "tris2.md2", "soul.mp3"};
+  const std::set<std::string> allowed = {kDataArchiveFileName, kFigureModelFileName, kMusicFileName};
   for (const auto& entry : std::filesystem::directory_iterator(TESSALINE_DATA_DIR))
     EXPECT_TRUE(allowed.count(entry.path().filename().string())) << entry.path();
 }

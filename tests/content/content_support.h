@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "resources/data_archive.h"
+#include "resources/data_files.h"
 #include "resources/tga_decoder.h"
 
 namespace content {
@@ -22,8 +23,8 @@ inline const std::vector<std::string>& ImageNames() {
   return names;
 }
 
-inline std::string ArchivePath() { return std::string(TESSALINE_DATA_DIR) + "/data.dat"; }
-inline std::string ModelPath() { return std::string(TESSALINE_DATA_DIR) + "/tris2.md2"; }
+inline std::string ArchivePath() { return std::string(TESSALINE_DATA_DIR) + "/" + kDataArchiveFileName; }
+inline std::string ModelPath() { return std::string(TESSALINE_DATA_DIR) + "/" + kFigureModelFileName; }
 
 // The archive opened once for the whole run; the scratch working directory
 // holds no loose images, so every read comes from it.

@@ -9,6 +9,7 @@
 #include "gl_test_support.h"
 #include "overlay_gl_fixture.h"
 #include "overlays/clouds.h"
+#include "resources/data_files.h"
 
 using gltest::GetInt;
 using gltest::GetMatrix;
@@ -246,7 +247,7 @@ TEST_F(Clouds, StartUpBuildsAFreshListEachTime) {
 
 // With the show's archive the clouds get their texture.
 TEST_F(Clouds, StartUpLoadsTheCloudsImageFromTheArchive) {
-  const std::string archive = std::string(TESSALINE_DATA_DIR) + "/data.dat";
+  const std::string archive = std::string(TESSALINE_DATA_DIR) + "/" + kDataArchiveFileName;
   if (!dataArchive.OpenArchive(archive.c_str())) GTEST_SKIP() << "no generated archive at " << archive;
   glDeleteTextures(1, &cloudTexture.textureName);
   cloudTexture.textureName = 0;

@@ -13,6 +13,7 @@
 #include "overlay_gl_fixture.h"
 #include "overlays/dot_fountain.h"
 #include "platform/random.h"
+#include "resources/data_files.h"
 
 using gltest::GetInt;
 using gltest::GetMatrix;
@@ -275,7 +276,7 @@ TEST_F(DotFountain, OneBatchDrawsWhatDotByDotDraws) {
 
 // With the show's archive both start-up passes load their images.
 TEST_F(DotFountain, StartUpLoadsTheParticleAndDotImagesFromTheArchive) {
-  const std::string archive = std::string(TESSALINE_DATA_DIR) + "/data.dat";
+  const std::string archive = std::string(TESSALINE_DATA_DIR) + "/" + kDataArchiveFileName;
   if (!dataArchive.OpenArchive(archive.c_str())) GTEST_SKIP() << "no generated archive at " << archive;
   InitParticleField();
   InitDotFountain();

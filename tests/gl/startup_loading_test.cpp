@@ -13,6 +13,7 @@
 #include "overlays/clouds.h"
 #include "overlays/dot_fountain.h"
 #include "resources/data_archive.h"
+#include "resources/data_files.h"
 #include "resources/md2_animation.h"
 #include "scene_test_support.h"
 #include "sequencer/startup_release.h"
@@ -31,9 +32,9 @@ struct ModelStart {
   int startValue;
 };
 const ModelStart kModelStarts[] = {
-    {"sceneModel4", &sceneModel4, 9},
-    {"sceneModel3", &sceneModel3, 1},
-    {"sceneModel12", &sceneModel12, 11},
+    {"sceneModel4", &sceneModel4, kFigureAnimationsPlayed.slot4},
+    {"sceneModel3", &sceneModel3, kFigureAnimationsPlayed.slot3},
+    {"sceneModel12", &sceneModel12, kFigureAnimationsPlayed.slot12},
 };
 
 void ExpectModelsAtStartAnimations() {
@@ -198,8 +199,8 @@ TEST(StartupLoading, ReloadAfterFilesVanishedLeavesArchiveClosedAndModelsEmpty) 
   ASSERT_EQ(dataArchive.isOpen, 1);
   ASSERT_FALSE(sceneModel3.animations.empty());
 
-  std::filesystem::remove(dir.Path("data/data.dat"));
-  std::filesystem::remove(dir.Path("data/tris2.md2"));
+  std::filesystem::remove(dir.Path(std::string("data/") + kDataArchiveFileName));
+  std::filesystem::remove(dir.Path(std::string("data/") + kFigureModelFileName));
   ASSERT_TRUE(platform::RecreateOffscreenContext());
   ASSERT_TRUE(LoadStartupResources());
 

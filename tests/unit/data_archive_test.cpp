@@ -2,6 +2,7 @@
 // case-blind archive entries, and damaged archives and odd loose files that
 // must give an empty record with a message.
 #include "resources/data_archive.h"
+#include "resources/data_files.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -51,10 +52,11 @@ TEST_F(DataArchiveTest, LooseFilesComeBeforeDataFolderBeforeArchive) {
   WriteFile("BG.tga", Bytes("working directory"));
   WriteFile("data/BG.tga", Bytes("data folder"));
   WriteFile("data/stone.tga", Bytes("data stone"));
+  const std::string archivePath = std::string("data/") + kDataArchiveFileName;
   ASSERT_TRUE(testfixture::WriteZip(
-      "data/data.dat", {{"BG.tga", Bytes("archive")}, {"stone.tga", Bytes("archive stone")},
+      archivePath, {{"BG.tga", Bytes("archive")}, {"stone.tga", Bytes("archive stone")},
                         {"eye.tga", Bytes("archive eye")}}));
-  ASSERT_TRUE(archive.OpenArchive("data/data.dat"));
+  ASSERT_TRUE(archive.OpenArchive(archivePath.c_str()));
   EXPECT_EQ(archive.isOpen, 1);
 
   EXPECT_EQ(Contents(Read("BG.tga").file), "working directory");
@@ -86,7 +88,7 @@ TEST_F(DataArchiveTest, ArchiveEntriesIgnoreCaseLooseFilesDoNot) {
 
 TEST_F(DataArchiveTest, NotFoundIsSilentWithoutArchive) {
   WriteFile("data/BG.tga", Bytes("loose"));
-  EXPECT_FALSE(archive.OpenArchive("data/data.dat"));
+  EXPECT_FALSE(archive.OpenArchive((std::string("data/") + kDataArchiveFileName).c_str()));
   EXPECT_EQ(archive.isOpen, 0);
   EXPECT_EQ(Contents(Read("BG.tga").file), "loose");
   const Lookup missing = Read("missing.tga");

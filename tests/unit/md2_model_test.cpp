@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "resources/data_files.h"
 #include "resources/md2_parser.h"
 #include "tests/support/md2_fixture.h"
 #include "tests/support/scratch_directory.h"
@@ -209,27 +210,28 @@ class Md2LoadTest : public testing::Test {
   }
   std::string Load(Md2Model& model, const char* path, bool expected) {
     testing::internal::CaptureStderr();
-    EXPECT_EQ(LoadMd2Model(model, path, "data/ctr.bmp"), expected) << path;
+    EXPECT_EQ(LoadMd2Model(model, path, kFigureSkinName), expected) << path;
     return testing::internal::GetCapturedStderr();
   }
   ScratchDirectory scratch;
 };
 
 TEST_F(Md2LoadTest, LoadsAndReloadsWithOneMaterial) {
-  WriteFile("data/tris2.md2", MakeMd2(NamedFramesFixture(Concat(Numbered("stand", 1, 4), Numbered("run", 1, 3)))));
+  const std::string path = std::string("data/") + kFigureModelFileName;
+  WriteFile(path, MakeMd2(NamedFramesFixture(Concat(Numbered("stand", 1, 4), Numbered("run", 1, 3)))));
   Md2Model model;
-  EXPECT_EQ(Load(model, "data/tris2.md2", true), "");
+  EXPECT_EQ(Load(model, path.c_str(), true), "");
   EXPECT_EQ(model.keyframes.size(), 7u);
   EXPECT_EQ(model.animations.size(), 2u);
   ASSERT_EQ(model.materials.size(), 1u);
-  EXPECT_STREQ(model.materials[0].imageFile, "data/ctr.bmp");
+  EXPECT_STREQ(model.materials[0].imageFile, kFigureSkinName);
   model.currentAnimation = 1;
   model.currentFrame = 5;
-  Load(model, "data/tris2.md2", true);
+  Load(model, path.c_str(), true);
   EXPECT_EQ(model.materials.size(), 1u);
   EXPECT_EQ(model.currentFrame, 0);
   EXPECT_EQ(model.currentAnimation, 0);
-  EXPECT_TRUE(LoadMd2Model(model, "data/tris2.md2", nullptr));
+  EXPECT_TRUE(LoadMd2Model(model, path.c_str(), nullptr));
   EXPECT_TRUE(model.materials.empty());
   model.currentAnimation = 1;
   model.currentFrame = 5;
