@@ -21,7 +21,7 @@ constexpr int64_t kMaxResourceBytes = int64_t{8192} * 8192 * 4 + (1 << 20);
 
 struct MemoryFile {
   char name[32] = {};          // the requested name, NUL-terminated, cut at 31 chars
-  std::vector<uint8_t> bytes;  // the whole file; empty = nothing to use (said on standard output)
+  std::vector<uint8_t> bytes;  // the whole file; empty = not found, refused or an empty file
 };
 
 enum LookupMode : int32_t { LooseThenArchive = 0, ArchiveOnly = 1, LooseOnly = 2 };
