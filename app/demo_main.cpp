@@ -19,13 +19,12 @@
 #include "platform/sdl_shutdown.h"
 #include "platform/window.h"
 #include "platform/window_events.h"
+#include "resources/data_files.h"
 #include "resources/data_folder.h"
 #include "show_state/frame_clock.h"
 #include "show_state/mesh_lists.h"
 
 namespace {
-
-constexpr const char* kMusicName = "soul.mp3";
 
 // A window that could not be had is a failure, unless the viewer chose to
 // end rather than play in a window.
@@ -52,10 +51,10 @@ void ShowBlackFrame() {
 
 // Whether the key was pressed since the loop last looked, or is held; the
 // look clears the press.
-bool TakeKey(int virtualKey) {
-  const bool pressed = KeyPressed[virtualKey] != 0;
-  KeyPressed[virtualKey] = 0;
-  return pressed || KeyState[virtualKey] != 0;
+bool TakeKey(platform::Key key) {
+  const bool pressed = KeyPressed[key] != 0;
+  KeyPressed[key] = 0;
+  return pressed || KeyState[key] != 0;
 }
 
 // Start-up and the loop; returns the exit code of the way the show ended.
@@ -72,7 +71,7 @@ bool RunMainLoopIteration(int* exitCode) {
 
   bool done = false;
   platform::WindowMessage message;
-  if (platform::PeekWindowMessage(&message)) {
+  if (platform::PollWindowMessage(&message)) {
     if (message.type == platform::WindowMessageType::Quit) {
       DestroyDemoWindow();
       *exitCode = kExitNormal;
@@ -82,7 +81,7 @@ bool RunMainLoopIteration(int* exitCode) {
     return true;
   }
 
-  const bool escape = TakeKey(kVirtualKeyEscape);
+  const bool escape = TakeKey(platform::Key::Escape);
   if (active && escape) {
     DeleteMeshLists();
     done = true;
@@ -100,12 +99,12 @@ bool RunMainLoopIteration(int* exitCode) {
 
   // One toggle per key-down message (auto-repeat included), also for a tap
   // released before this look.
-  if (KeyPressed[kVirtualKeyF1]) {
-    KeyPressed[kVirtualKeyF1] = 0;
-    KeyState[kVirtualKeyF1] = 0;
+  if (KeyPressed[platform::Key::F1]) {
+    KeyPressed[platform::Key::F1] = 0;
+    KeyState[platform::Key::F1] = 0;
     DestroyDemoWindow();
     demoWindow.fullscreen = demoWindow.fullscreen ? 0 : 1;
-    if (!CreateDemoWindow("Tessaline", kWindowWidth, kWindowHeight, kWindowBits,
+    if (!CreateDemoWindow(kToggledWindowTitle, kWindowWidth, kWindowHeight, kWindowBits,
                           demoWindow.fullscreen)) {
       // Creation has torn down what it built and said why.
       *exitCode = WindowFailureExitCode();
@@ -144,14 +143,14 @@ int PlayShow() {
   }
   // The data folder is chosen once, here; everything after reads from it.
   LocateDataFolder();
-  if (!platform::OpenMusicStream(DataPath(kMusicName).c_str())) {
-    const std::string text =
-        "Error: Could not load the mp3 file\n(looked for " + DataPlacesSearched(kMusicName) + ")";
+  if (!platform::OpenMusicStream(DataPath(kMusicFileName).c_str())) {
+    const std::string text = "Error: Could not load the mp3 file\n(looked for " +
+                             DataPlacesSearched(kMusicFileName) + ")";
     platform::ShowMessage("Error", text.c_str(), platform::MessageIcon::None);
     return kExitFailure;
   }
 
-  if (!CreateDemoWindow("Morvel", kWindowWidth, kWindowHeight, kWindowBits,
+  if (!CreateDemoWindow(kFirstWindowTitle, kWindowWidth, kWindowHeight, kWindowBits,
                         demoWindow.fullscreen)) {
     return WindowFailureExitCode();
   }

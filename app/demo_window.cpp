@@ -33,12 +33,11 @@ bool CreateDemoWindow(const char* title, int width, int height, int bits, bool f
   // The images decode on the other cores while the window is being made.
   PrefetchStartupImages();
 
-  if (!platform::RegisterWindowClass()) {
+  if (!platform::StartVideo()) {
     platform::ShowMessage("ERROR", "Failed To Register The Window Class.",
                           platform::MessageIcon::Warning);
     return false;
   }
-  demoWindow.instance = true;
 
   // Fullscreen is a desktop-sized window; only when none can be had does the
   // viewer choose between a window and ending the show.
@@ -69,8 +68,7 @@ bool CreateDemoWindow(const char* title, int width, int height, int bits, bool f
   }
   demoWindow.window = true;
 
-  if (!platform::AcquireDrawable()) return CreationFails("Can't Create A GL Device Context.");
-  demoWindow.deviceContext = true;
+  if (!platform::CheckNativeWindow()) return CreationFails("Can't Create A GL Device Context.");
 
   if (!platform::CreateGlContext()) return CreationFails("Can't Create A GL Rendering Context.");
   demoWindow.renderContext = true;
@@ -97,16 +95,9 @@ void DestroyDemoWindow() {
     platform::DeleteGlContext();
     demoWindow.renderContext = false;
   }
-  if (demoWindow.deviceContext) {
-    platform::ReleaseDrawable();
-    demoWindow.deviceContext = false;
-  }
   if (demoWindow.window) {
     platform::CloseWindow();
     demoWindow.window = false;
   }
-  if (demoWindow.instance) {
-    platform::UnregisterWindowClass();
-    demoWindow.instance = false;
-  }
+  // The video subsystem stays up for the next window (see platform::StartVideo).
 }

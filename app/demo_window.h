@@ -9,9 +9,7 @@
 struct DemoWindow {
   // Which parts exist, so that teardown takes down only what was built.
   bool window = false;
-  bool deviceContext = false;
   bool renderContext = false;
-  bool instance = false;      // the window system is started
   uint8_t fullscreen = 1;     // fullscreen wanted (and in force once created)
   // The viewer declined windowed mode when no fullscreen window could be
   // had: the show ends, by choice rather than by failure.
@@ -23,6 +21,13 @@ extern DemoWindow demoWindow;
 constexpr int kWindowWidth = platform::kPictureWidth;
 constexpr int kWindowHeight = platform::kPictureHeight;
 constexpr int kWindowBits = 32;
+
+// The window made at start is titled "Morvel"; every window F1 makes after it
+// is titled "Tessaline". They differ on purpose, not by oversight: keep both
+// as they are (the end-to-end tests tell the first window from a re-created
+// one by its title).
+constexpr const char* kFirstWindowTitle = "Morvel";
+constexpr const char* kToggledWindowTitle = "Tessaline";
 
 // Builds window, context, viewport and projection, then LoadStartupResources.
 // On failure tears down what it built, shows the message, returns false.

@@ -11,15 +11,15 @@ void HandleWindowMessage(const platform::WindowMessage& message) {
       active = message.minimised ? 0 : 1;
       break;
     case WindowMessageType::Close:
-      platform::PostQuitMessage();
+      platform::QueueQuitMessage();
       break;
     case WindowMessageType::KeyDown:
     case WindowMessageType::KeyUp:
-      // Keys without a virtual-key code, or beyond the table, are not recorded.
-      if (message.virtualKey >= 0 && message.virtualKey < 256) {
+      // Keys the demo does not read are not recorded.
+      if (message.key < platform::kReadKeyCount) {
         const bool down = message.type == WindowMessageType::KeyDown;
-        KeyState[message.virtualKey] = down ? 1 : 0;
-        if (down) KeyPressed[message.virtualKey] = 1;
+        KeyState[message.key] = down ? 1 : 0;
+        if (down) KeyPressed[message.key] = 1;
       }
       break;
     case WindowMessageType::Size:

@@ -26,6 +26,8 @@
 #include "platform/music.h"
 #include "platform/offscreen_context.h"
 #include "platform/window.h"
+#include "resources/data_files.h"
+#include "resources/data_folder.h"
 #include "show_state/frame_clock.h"
 #include "show_state/scene_timeline.h"
 
@@ -83,9 +85,10 @@ int main(int argc, char** argv) {
   const bool haveDisplay = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
   if (haveDisplay) {
     const bool audio = platform::InitAudio();
-    const bool music = audio && platform::OpenMusicStream("data/soul.mp3");
-    if (!music) std::printf("note: no music stream (data/soul.mp3 or audio missing)\n");
-    if (!CreateDemoWindow("Morvel", kWindowWidth, kWindowHeight, kWindowBits, !startWindowed)) {
+    const std::string musicPath = DataPath(kMusicFileName);
+    const bool music = audio && platform::OpenMusicStream(musicPath.c_str());
+    if (!music) std::printf("note: no music stream (%s or audio missing)\n", musicPath.c_str());
+    if (!CreateDemoWindow(kFirstWindowTitle, kWindowWidth, kWindowHeight, kWindowBits, !startWindowed)) {
       std::printf("no window could be created\n");
       return 1;
     }
@@ -106,7 +109,7 @@ int main(int argc, char** argv) {
       const auto start = Clock::now();
       DestroyDemoWindow();
       demoWindow.fullscreen = demoWindow.fullscreen ? 0 : 1;
-      if (!CreateDemoWindow("Tessaline", kWindowWidth, kWindowHeight, kWindowBits,
+      if (!CreateDemoWindow(kToggledWindowTitle, kWindowWidth, kWindowHeight, kWindowBits,
                             demoWindow.fullscreen)) {
         std::printf("re-creation failed\n");
         return 1;
@@ -121,7 +124,7 @@ int main(int argc, char** argv) {
 
     for (const bool fullscreen : {true, false}) {
       DestroyDemoWindow();
-      CreateDemoWindow("Tessaline", kWindowWidth, kWindowHeight, kWindowBits, fullscreen);
+      CreateDemoWindow(kToggledWindowTitle, kWindowWidth, kWindowHeight, kWindowBits, fullscreen);
       int w = 0, h = 0;
       platform::ClientSize(&w, &h);
       const char* mode = fullscreen ? "fullscreen" : "windowed  ";

@@ -24,6 +24,8 @@
 #include "app/key_state.h"
 #include "platform/clock.h"
 #include "platform/music.h"
+#include "resources/data_files.h"
+#include "resources/data_folder.h"
 #include "show_state/frame_clock.h"
 #include "show_state/scene_timeline.h"
 
@@ -92,12 +94,14 @@ int main(int argc, char** argv) {
   }
 
   startTick = platform::TickCount();
-  if (!platform::InitAudio() || !platform::OpenMusicStream("data/soul.mp3")) {
-    std::fprintf(stderr, "no audio or no data/soul.mp3 (try SDL_AUDIODRIVER=dummy, run in build/)\n");
+  const std::string musicPath = DataPath(kMusicFileName);
+  if (!platform::InitAudio() || !platform::OpenMusicStream(musicPath.c_str())) {
+    std::fprintf(stderr, "no audio or no %s (try SDL_AUDIODRIVER=dummy, run in build/)\n",
+                 musicPath.c_str());
     return 1;
   }
   const auto startupBegin = Clock::now();
-  if (!CreateDemoWindow("Morvel", kWindowWidth, kWindowHeight, kWindowBits, demoWindow.fullscreen))
+  if (!CreateDemoWindow(kFirstWindowTitle, kWindowWidth, kWindowHeight, kWindowBits, demoWindow.fullscreen))
     return 1;
   startupMs = MillisecondsSince(startupBegin);
   frameClock.Start();
@@ -119,15 +123,15 @@ int main(int argc, char** argv) {
                            MillisecondsSince(lastToggle) > 1000.0 &&
                            static_cast<int>(recreationMs.size()) < toggles;
     // A key-down message sets both; the loop acts on the press.
-    if (toggleNow) KeyState[kVirtualKeyF1] = KeyPressed[kVirtualKeyF1] = 1;
+    if (toggleNow) KeyState[platform::Key::F1] = KeyPressed[platform::Key::F1] = 1;
     const auto begin = Clock::now();
     running = RunMainLoopIteration(&exitCode);
     if (toggleNow) {
       recreationMs.push_back(MillisecondsSince(begin));
       lastToggle = Clock::now();
-      KeyState[kVirtualKeyF1] = 0;
+      KeyState[platform::Key::F1] = 0;
       if (static_cast<int>(recreationMs.size()) == toggles) {
-        KeyState[kVirtualKeyEscape] = KeyPressed[kVirtualKeyEscape] = 1;
+        KeyState[platform::Key::Escape] = KeyPressed[platform::Key::Escape] = 1;
       }
     }
     if (sceneTimeline.sceneTime != lastTime || sceneTimeline.sceneSlot != lastSlot) {

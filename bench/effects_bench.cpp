@@ -43,6 +43,8 @@
 #include "overlays/embedded_meshes.h"
 #include "platform/offscreen_context.h"
 #include "platform/picture_size.h"
+#include "resources/data_files.h"
+#include "resources/data_folder.h"
 #include "show_state/frame_clock.h"
 #include "show_state/mesh_lists.h"
 #include "show_state/scene_textures.h"
@@ -76,7 +78,7 @@ struct EffectRun {
 };
 
 int main(int argc, char** argv) {
-  const char* archive = argc > 1 ? argv[1] : "data/data.dat";
+  const std::string archive = argc > 1 ? argv[1] : DataPath(kDataArchiveFileName);
   const double seconds = argc > 2 ? std::atof(argv[2]) : 2.0;
   const std::string only = argc > 3 ? argv[3] : "";
   std::string error;

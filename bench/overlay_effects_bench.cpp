@@ -32,6 +32,8 @@
 #include "overlays/textured_sphere.h"
 #include "platform/offscreen_context.h"
 #include "platform/picture_size.h"
+#include "resources/data_files.h"
+#include "resources/data_folder.h"
 #include "show_state/scene_textures.h"
 #include "show_state/scene_timeline.h"
 #include "tests/support/gl_textures.h"
@@ -75,9 +77,7 @@ double CpuSeconds(clockid_t clock) {
 // The show's image if the archive has it, else a made-up one.
 GLuint ImageOr(TgaTexture& texture, const char* name, int seed) {
   if (dataArchive.isOpen) {
-    MemoryFile file = dataArchive.ReadResource(name);
-    texture.LoadTgaTexture(file);
-    ReleaseMemoryFile(file);
+    texture.LoadTgaTexture(dataArchive.ReadResource(name));
     if (texture.textureName) return texture.textureName;
   }
   texture.textureName = MakeImage(seed);
@@ -149,15 +149,15 @@ const Effect kEffects[] = {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const char* archive = argc > 1 ? argv[1] : "data/data.dat";
+  const std::string archive = argc > 1 ? argv[1] : DataPath(kDataArchiveFileName);
   const double seconds = argc > 2 ? std::atof(argv[2]) : 2.0;
   std::string error;
   if (!platform::CreateOffscreenContext(platform::kPictureWidth, platform::kPictureHeight, &error)) {
     std::fprintf(stderr, "No offscreen GL context: %s\n", error.c_str());
     return 1;
   }
-  dataArchive.OpenArchive(archive);
-  std::printf("images: %s\n", dataArchive.isOpen ? archive : "made up (no archive)");
+  dataArchive.OpenArchive(archive.c_str());
+  std::printf("images: %s\n", dataArchive.isOpen ? archive.c_str() : "made up (no archive)");
   imageA = ImageOr(stoneTexture, "stone.tga", 1);
   imageB = ImageOr(eyeTexture, "eye.tga", 2);
   ImageOr(onezeroTexture, "onezero.tga", 3);

@@ -21,6 +21,8 @@
 #include "platform/offscreen_context.h"
 #include "platform/picture_size.h"
 #include "resources/data_archive.h"
+#include "resources/data_files.h"
+#include "resources/data_folder.h"
 #include "resources/md2_model.h"
 #include "resources/tga_decoder.h"
 #include "resources/tga_texture.h"
@@ -134,8 +136,8 @@ bool WriteStandInModel(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string archivePath = argc > 1 ? argv[1] : "data/data.dat";
-  std::string modelPath = argc > 2 ? argv[2] : "data/tris2.md2";
+  std::string archivePath = argc > 1 ? argv[1] : DataPath(kDataArchiveFileName);
+  std::string modelPath = argc > 2 ? argv[2] : DataPath(kFigureModelFileName);
   fs::path temporary;
   auto scratch = [&]() {
     if (temporary.empty()) {
@@ -145,14 +147,14 @@ int main(int argc, char** argv) {
     return temporary;
   };
   if (!fs::is_regular_file(archivePath)) {
-    archivePath = (scratch() / "data.dat").string();
+    archivePath = (scratch() / kDataArchiveFileName).string();
     if (!WriteStandInArchive(archivePath)) return 1;
     std::printf("archive: stand-in with 29 generated images, %s\n", archivePath.c_str());
   } else {
     std::printf("archive: %s\n", archivePath.c_str());
   }
   if (!fs::is_regular_file(modelPath)) {
-    modelPath = (scratch() / "tris2.md2").string();
+    modelPath = (scratch() / kFigureModelFileName).string();
     if (!WriteStandInModel(modelPath)) return 1;
     std::printf("model: stand-in, 198 frames x 400 vertices, 700 triangles\n");
   } else {
@@ -172,13 +174,12 @@ int main(int argc, char** argv) {
   const Figures readDecode = Time(10, [&] {
     totalBytes = decoded = 0;
     for (const char* name : kImageNames) {
-      MemoryFile file = archive.ReadResource(name);
-      totalBytes += static_cast<uint64_t>(file.size);
+      const MemoryFile file = archive.ReadResource(name);
+      totalBytes += file.bytes.size();
       TgaImage image;
-      if (DecodeTga(file.data, static_cast<uint64_t>(file.size), 16384, &image) == TgaDecodeStatus::Ok)
+      if (DecodeTga(file.bytes.data(), file.bytes.size(), 16384, &image) == TgaDecodeStatus::Ok)
         ++decoded;
       std::free(image.pixels);
-      ReleaseMemoryFile(file);
     }
   });
   std::printf("read + decode 29 images (%llu decoded, %.1f MiB): best %.1f ms, median %.1f ms\n",
@@ -190,9 +191,7 @@ int main(int argc, char** argv) {
     static TgaTexture textures[29];
     const Figures upload = Time(5, [&] {
       for (int i = 0; i < 29; ++i) {
-        MemoryFile file = archive.ReadResource(kImageNames[i]);
-        textures[i].LoadTgaTexture(file);
-        ReleaseMemoryFile(file);
+        textures[i].LoadTgaTexture(archive.ReadResource(kImageNames[i]));
       }
       glFinish();
     });
@@ -206,10 +205,10 @@ int main(int argc, char** argv) {
 
   unsetenv("DISPLAY");  // a failure would show a message box; never wait on one here
   Md2Model model;
-  const Figures md2 = Time(20, [&] { md2Reader.LoadMd2Model(model, modelPath.c_str(), "data/ctr.bmp"); });
-  std::printf("MD2 load (%d keyframes, %zu vertices, %zu faces, %d animations): best %.2f ms, median %.2f ms\n",
-              model.keyframeCount, model.keyframes.empty() ? size_t{0} : model.keyframes[0].vertices.size(),
-              model.keyframes.empty() ? size_t{0} : model.keyframes[0].faces.size(), model.animationCount,
+  const Figures md2 = Time(20, [&] { LoadMd2Model(model, modelPath.c_str(), kFigureSkinName); });
+  std::printf("MD2 load (%zu keyframes, %zu vertices, %zu faces, %zu animations): best %.2f ms, median %.2f ms\n",
+              model.keyframes.size(), model.keyframes.empty() ? size_t{0} : model.keyframes[0].vertices.size(),
+              model.keyframes.empty() ? size_t{0} : model.keyframes[0].faces.size(), model.animations.size(),
               md2.best, md2.median);
   if (!temporary.empty()) fs::remove_all(temporary);
   return 0;

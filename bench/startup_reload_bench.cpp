@@ -17,6 +17,8 @@
 #include "app/show_startup.h"
 #include "platform/offscreen_context.h"
 #include "platform/picture_size.h"
+#include "resources/data_files.h"
+#include "resources/data_folder.h"
 
 namespace {
 
@@ -46,9 +48,11 @@ double LoadOnce() {
 
 int main(int argc, char** argv) {
   const int cycles = argc > 1 ? std::max(1, std::atoi(argv[1])) : 100;
-  if (access("data/data.dat", R_OK) != 0 || access("data/tris2.md2", R_OK) != 0)
-    std::fprintf(stderr, "warning: data/data.dat or data/tris2.md2 missing here; "
-                         "run in the build directory\n");
+  const std::string archive = DataPath(kDataArchiveFileName);
+  const std::string model = DataPath(kFigureModelFileName);
+  if (access(archive.c_str(), R_OK) != 0 || access(model.c_str(), R_OK) != 0)
+    std::fprintf(stderr, "warning: %s or %s missing here; run in the build directory\n",
+                 archive.c_str(), model.c_str());
   std::string error;
   const auto contextBegin = Clock::now();
   if (!platform::CreateOffscreenContext(platform::kPictureWidth, platform::kPictureHeight, &error)) {

@@ -29,7 +29,6 @@ int lastReportedHeight = 0;
 namespace {
 
 SDL_GLContext glContext = nullptr;
-bool drawableAcquired = false;
 bool fullscreenWindow = false;
 bool failedOnPixelFormat = false;
 
@@ -144,7 +143,7 @@ bool MentionsPixelFormat(const char* error) {
 
 }  // namespace
 
-bool RegisterWindowClass() {
+bool StartVideo() {
   if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
   // The demo posts its own quit when the window is closed, as a window
   // procedure would; SDL must not add a second one.
@@ -167,12 +166,6 @@ bool RegisterWindowClass() {
   }
   SDL_DisableScreenSaver();
   return true;
-}
-
-void UnregisterWindowClass() {
-  // The display connection stays open until the process ends: closing and
-  // reopening it at every F1 would buy nothing and can fail (a server that
-  // resets when its last client leaves refuses connections for a moment).
 }
 
 bool OpenWindow(const char* title, int width, int height, bool fullscreen, int colourBits,
@@ -229,7 +222,6 @@ bool OpenWindow(const char* title, int width, int height, bool fullscreen, int c
 }
 
 bool WindowFailedOnPixelFormat() { return failedOnPixelFormat; }
-bool HasWindow() { return demoSdlWindow != nullptr; }
 
 void CloseWindow() {
   ForgetPresentSurface();
@@ -241,19 +233,15 @@ void CloseWindow() {
   fullscreenWindow = false;
 }
 
-bool AcquireDrawable() {
+bool CheckNativeWindow() {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   if (!demoSdlWindow || !SDL_GetWindowWMInfo(demoSdlWindow, &info)) {
     ReportSdlError("SDL native window");
     return false;
   }
-  drawableAcquired = true;
   return true;
 }
-
-bool HasDrawable() { return drawableAcquired; }
-void ReleaseDrawable() { drawableAcquired = false; }
 
 bool CreateGlContext() {
   glContext = demoSdlWindow ? SDL_GL_CreateContext(demoSdlWindow) : nullptr;
@@ -275,8 +263,6 @@ bool ActivateGlContext() {
   if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
   return true;
 }
-
-bool HasGlContext() { return glContext != nullptr; }
 
 bool CheckPixelFormat(int colourBits, int depthBits, int stencilBits) {
   // Read from the window's own framebuffer, before any framebuffer object is bound.

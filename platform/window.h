@@ -7,20 +7,21 @@
 // bars. Windowed is an 800 x 600 client area at the top-left corner, drawn
 // straight into the window.
 //
-// Creation order: RegisterWindowClass, OpenWindow, AcquireDrawable,
-// CreateGlContext, ActivateGlContext, CheckPixelFormat, PreparePicture,
-// ShowWindow.
+// Creation order: StartVideo, OpenWindow, CheckNativeWindow, CreateGlContext,
+// ActivateGlContext, CheckPixelFormat, PreparePicture, ShowWindow.
 // Teardown runs the other way; every step is safe when its part is missing.
 #pragma once
 #include "platform/picture_size.h"
 
 namespace platform {
 
-// Starts SDL's video subsystem (where a Win32 program registers its window
-// class), turns the screensaver off. False if no video driver can be had.
-bool RegisterWindowClass();
-// Nothing is released: the video subsystem stays up until the process ends.
-void UnregisterWindowClass();
+// Starts SDL's video subsystem, unless it runs already, and turns the
+// screensaver off. False if no video driver that shows a window can be had.
+// Nothing stops it again before SDL shuts down at the end: closing and
+// reopening the display connection at every F1 would buy nothing and can fail
+// (a server that resets when its last client leaves refuses connections for a
+// moment).
+bool StartVideo();
 
 // Asks for the pixel format (double buffer, colourBits / 4 bits for each of
 // R, G, B and A, depth and stencil bits) and creates the window: borderless and desktop-sized when fullscreen,
@@ -30,19 +31,17 @@ void UnregisterWindowClass();
 bool OpenWindow(const char* title, int width, int height, bool fullscreen, int colourBits,
                 int depthBits, int stencilBits);
 bool WindowFailedOnPixelFormat();
-bool HasWindow();
 void CloseWindow();
 
-// The native window the GL context draws to (the device context's place).
-bool AcquireDrawable();
-bool HasDrawable();
-void ReleaseDrawable();
+// Whether SDL can name the window system's own window behind the demo's
+// window, which the GL context draws to. Nothing is held: there is nothing
+// to release.
+bool CheckNativeWindow();
 
 // Creates the GL context; activation makes it current and asks for vsync
 // (adaptive where offered).
 bool CreateGlContext();
 bool ActivateGlContext();
-bool HasGlContext();
 // Whether the window's framebuffer has what OpenWindow asked for.
 bool CheckPixelFormat(int colourBits, int depthBits, int stencilBits);
 // In fullscreen, creates and binds the 800 x 600 framebuffer object the demo

@@ -1,10 +1,20 @@
 // The window's events, one at a time, as the demo's window procedure wants
-// them: keys as Windows virtual-key codes, minimise and restore as an
-// activation with a minimised flag, a close request, client size changes,
-// and the quit message that ends the loop.
+// them: the keys it reads, minimise and restore as an activation with a
+// minimised flag, a close request, client size changes, and the quit message
+// that ends the loop.
 #pragma once
+#include <cstdint>
 
 namespace platform {
+
+// The keys the demo reads; every other key is Key::Unread. Unscoped so that a
+// key indexes the key tables directly; always written Key::Escape.
+enum Key : uint8_t {
+  Escape,
+  F1,
+  Unread,
+};
+constexpr int kReadKeyCount = Key::Unread;
 
 enum class WindowMessageType {
   Other,     // anything the demo does not handle
@@ -18,22 +28,22 @@ enum class WindowMessageType {
 
 struct WindowMessage {
   WindowMessageType type = WindowMessageType::Other;
-  int virtualKey = -1;     // KeyDown/KeyUp: Windows virtual-key code, -1 if the key has none
+  Key key = Key::Unread;   // KeyDown/KeyUp
   int width = 0;           // Size
   int height = 0;
   bool minimised = false;  // Activate
 };
 
 // Takes one event off the queue without waiting. False when the queue is empty.
-bool PeekWindowMessage(WindowMessage* message);
+bool PollWindowMessage(WindowMessage* message);
 
 // Queues a Quit message.
-void PostQuitMessage();
+void QueueQuitMessage();
 
-// The Windows virtual-key code of an SDL key code, or -1 when there is none.
-int VirtualKeyFromKeycode(int sdlKeycode);
+// The key an SDL key code stands for.
+Key KeyFromKeycode(int sdlKeycode);
 
-// Makes an empty answer of PeekWindowMessage mean an empty queue (set before
+// Makes an empty answer of PollWindowMessage mean an empty queue (set before
 // the window system starts).
 void UseStrictEventQueue();
 

@@ -11,11 +11,11 @@
 #include <sys/stat.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
+#include <vector>
 
-#include "resources/byte_reader.h"
 #include "resources/data_folder.h"
 #include "resources/loose_file.h"
 #include "resources/resource_report.h"
@@ -42,14 +42,10 @@ enum class LooseLookup { Found, Absent, Refused };
 // Tries one loose path; Refused means a file is there but must not be used
 // (the lookup ends with an empty record and a message).
 LooseLookup TryLooseFile(const char* path, const char* name, MemoryFile& file) {
-  uint8_t* data = nullptr;
-  uint64_t size = 0;
-  switch (ReadLooseFile(path, kMaxResourceBytes, &data, &size)) {
+  switch (ReadLooseFile(path, kMaxResourceBytes, &file.bytes)) {
     case LooseFileStatus::Read:
       // An empty file still hides the archive's copy, but not silently.
-      if (size == 0) ReportDamaged(name, "empty file");
-      file.data = data;
-      file.size = static_cast<int32_t>(size);  // size <= kMaxResourceBytes < 2^31
+      if (file.bytes.empty()) ReportDamaged(name, "empty file");
       return LooseLookup::Found;
     case LooseFileStatus::Missing:
     case LooseFileStatus::NotRegular:
@@ -97,13 +93,14 @@ void ReadCurrentEntry(unzFile zip, int64_t archiveBytes, const char* name, Memor
     return;
   }
   const uint64_t size = info.uncompressed_size;
-  uint8_t* data = size > 0 ? static_cast<uint8_t*>(std::malloc(size)) : nullptr;
-  if (size > 0 && !data) {
+  std::vector<uint8_t> data;
+  try {
+    data.resize(size);
+  } catch (const std::bad_alloc&) {
     ReportDamaged(name, "out of memory");
     return;
   }
   if (unzOpenCurrentFile(zip) != UNZ_OK) {
-    std::free(data);
     ReportDamaged(name, "entry cannot be opened");
     return;
   }
@@ -112,7 +109,7 @@ void ReadCurrentEntry(unzFile zip, int64_t archiveBytes, const char* name, Memor
   while (got < size) {
     const uint64_t left = size - got;
     const unsigned chunk = left < kReadChunk ? static_cast<unsigned>(left) : kReadChunk;
-    const int n = unzReadCurrentFile(zip, data + got, chunk);
+    const int n = unzReadCurrentFile(zip, data.data() + got, chunk);
     if (n < 0) {
       fault = "compressed data broken";
       break;
@@ -130,33 +127,13 @@ void ReadCurrentEntry(unzFile zip, int64_t archiveBytes, const char* name, Memor
   // An empty entry reads back as nothing at all: said, like an empty loose file.
   if (!fault && size == 0) fault = "empty entry";
   if (fault) {
-    std::free(data);
     ReportDamaged(name, fault);
     return;
   }
-  file.data = data;
-  file.size = static_cast<int32_t>(size);
+  file.bytes = std::move(data);
 }
 
 }  // namespace
-
-void MemoryFile::ReadBytes(void* destination, int32_t count, int32_t* bytesRead) {
-  int32_t copied = 0;
-  if (data && count > 0 && position >= 0 && position < size) {
-    ByteReader reader(data, static_cast<uint64_t>(size));
-    reader.position = static_cast<uint64_t>(position);
-    copied = static_cast<int32_t>(reader.ReadUpTo(destination, static_cast<uint64_t>(count)));
-    position = static_cast<int32_t>(reader.position);
-  }
-  if (bytesRead) *bytesRead = copied;
-}
-
-void ReleaseMemoryFile(MemoryFile& file) {
-  std::free(file.data);
-  file.data = nullptr;
-  file.size = 0;
-  file.position = 0;
-}
 
 bool DataArchive::OpenArchive(const char* archivePath) {
   CloseArchive();
@@ -241,21 +218,4 @@ bool DataArchive::ArchiveEntrySignature(const char* name, uint64_t* size, uint32
   *size = entry.uncompressed_size;
   *crc = static_cast<uint32_t>(entry.crc);
   return true;
-}
-
-int32_t DataArchive::ResourceSize(const char* name) {
-  if (!name) return 0;
-  if (lookupMode == LooseThenArchive || lookupMode == LooseOnly) {
-    struct stat info;
-    if (stat(name, &info) == 0 && S_ISREG(info.st_mode))
-      return info.st_size <= kMaxResourceBytes ? static_cast<int32_t>(info.st_size) : 0;
-    if (lookupMode == LooseOnly) return 0;
-  }
-  if (!isOpen || !zipHandle) return 0;
-  unz_file_info64 info;
-  if (unzGetCurrentFileInfo64(static_cast<unzFile>(zipHandle), &info, nullptr, 0, nullptr, 0,
-                              nullptr, 0) != UNZ_OK)
-    return 0;
-  if (info.uncompressed_size > static_cast<uint64_t>(kMaxResourceBytes)) return 0;
-  return static_cast<int32_t>(info.uncompressed_size);
 }

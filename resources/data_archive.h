@@ -3,7 +3,7 @@
 // when the working directory has none; see data_folder.h), then as an entry
 // of the archive opened with OpenArchive, normally data.dat in that folder
 // (entry names compared without regard to case). The whole file comes back as
-// a MemoryFile that owns a heap copy of its bytes.
+// a MemoryFile holding its bytes.
 //
 // Damaged or implausible files never come back as good ones: an archive entry
 // that cannot be read whole, fails its CRC or declares more bytes than any
@@ -12,6 +12,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // The largest file the reader hands out: an 8192 x 8192 32-bit image plus
 // room for a header and footer. Anything declaring more is refused before a
@@ -20,13 +21,7 @@ constexpr int64_t kMaxResourceBytes = int64_t{8192} * 8192 * 4 + (1 << 20);
 
 struct MemoryFile {
   char name[32] = {};          // the requested name, NUL-terminated, cut at 31 chars
-  uint8_t* data = nullptr;     // heap buffer (malloc) owned by the receiver; null = not found
-  int32_t size = 0;            // bytes in data; 0 = not found
-  int32_t position = 0;        // offset of the next ReadBytes
-
-  // Copies up to count bytes from position into destination; *bytesRead gets
-  // the number copied. Never reads past size.
-  void ReadBytes(void* destination, int32_t count, int32_t* bytesRead);
+  std::vector<uint8_t> bytes;  // the whole file; empty = not found, refused or an empty file
 };
 
 enum LookupMode : int32_t { LooseThenArchive = 0, ArchiveOnly = 1, LooseOnly = 2 };
@@ -48,10 +43,6 @@ struct DataArchive {
   // the entry exists), the entry's uncompressed size and the CRC-32 its
   // directory records, without reading its bytes. False otherwise.
   bool ArchiveEntrySignature(const char* name, uint64_t* size, uint32_t* crc);
-  int32_t ResourceSize(const char* name);
 };
 
 extern DataArchive dataArchive;
-
-// Frees a record's buffer and empties it.
-void ReleaseMemoryFile(MemoryFile& file);

@@ -70,17 +70,16 @@ void DecodeSlots(std::shared_ptr<Prefetch> prefetch) {
     Slot& slot = prefetch->slots[i];
     int expected = kOpen;
     if (!slot.state.compare_exchange_strong(expected, kWorker)) continue;
-    MemoryFile file = archive.ReadResource(prefetch->requests[i].fileName);
-    if (file.data && file.size > 0) {
+    const MemoryFile file = archive.ReadResource(prefetch->requests[i].fileName);
+    if (!file.bytes.empty()) {
       const TgaDecodeStatus status =
-          DecodeTga(file.data, static_cast<uint64_t>(file.size), kMaxTgaSide, &slot.image);
+          DecodeTga(file.bytes.data(), file.bytes.size(), kMaxTgaSide, &slot.image);
       slot.decoded = status == TgaDecodeStatus::Ok && !slot.image.truncated;
       if (!slot.decoded) {
         std::free(slot.image.pixels);
         slot.image = TgaImage{};
       }
     }
-    ReleaseMemoryFile(file);
     slot.state.store(kDone, std::memory_order_release);
     slot.state.notify_all();
   }

@@ -6,11 +6,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
+#include <new>
 
-LooseFileStatus ReadLooseFile(const char* path, uint64_t maxBytes, uint8_t** data, uint64_t* size) {
-  *data = nullptr;
-  *size = 0;
+LooseFileStatus ReadLooseFile(const char* path, uint64_t maxBytes, std::vector<uint8_t>* bytes) {
+  bytes->clear();
   if (!path || !*path) return LooseFileStatus::Missing;
 
   // O_NONBLOCK so that opening a FIFO returns at once instead of waiting for
@@ -37,18 +36,19 @@ LooseFileStatus ReadLooseFile(const char* path, uint64_t maxBytes, uint8_t** dat
     return LooseFileStatus::Read;
   }
 
-  uint8_t* buffer = static_cast<uint8_t*>(std::malloc(declared));
-  if (!buffer) {
+  std::vector<uint8_t> buffer;
+  try {
+    buffer.resize(declared);
+  } catch (const std::bad_alloc&) {
     close(fd);
     return LooseFileStatus::NoMemory;
   }
   // The file may shrink while we read it: the size is what actually arrived.
   uint64_t got = 0;
   while (got < declared) {
-    const ssize_t n = read(fd, buffer + got, declared - got);
+    const ssize_t n = read(fd, buffer.data() + got, declared - got);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
-      std::free(buffer);
       close(fd);
       return LooseFileStatus::ReadError;
     }
@@ -56,11 +56,7 @@ LooseFileStatus ReadLooseFile(const char* path, uint64_t maxBytes, uint8_t** dat
     got += static_cast<uint64_t>(n);
   }
   close(fd);
-  if (got == 0) {
-    std::free(buffer);
-    return LooseFileStatus::Read;
-  }
-  *data = buffer;
-  *size = got;
+  buffer.resize(got);
+  *bytes = std::move(buffer);
   return LooseFileStatus::Read;
 }

@@ -4,9 +4,10 @@
 // oddly), never more than a caller's cap, and the size is what was read.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 enum class LooseFileStatus {
-  Read,        // *data (malloc, or null for an empty file) holds *size bytes
+  Read,        // *bytes holds the file (empty for an empty file)
   Missing,     // nothing there, or not readable
   NotRegular,  // something other than a regular file has that name
   TooLarge,    // a regular file bigger than the cap; nothing allocated
@@ -14,4 +15,5 @@ enum class LooseFileStatus {
   NoMemory,    // the buffer could not be allocated
 };
 
-LooseFileStatus ReadLooseFile(const char* path, uint64_t maxBytes, uint8_t** data, uint64_t* size);
+// *bytes is emptied first and filled only on Read.
+LooseFileStatus ReadLooseFile(const char* path, uint64_t maxBytes, std::vector<uint8_t>* bytes);

@@ -71,8 +71,7 @@ void DrawMd2Model(Md2Model& model) {
   const size_t fromCount = from.vertices.size();
   const size_t toCount = to.vertices.size();
   const size_t texCoordCount = base.texCoords.size();
-  const size_t faceCount =
-      std::min(base.faces.size(), static_cast<size_t>(std::max(from.faceCount, 0)));
+  const size_t faceCount = base.faces.size();
 
   glBegin(GL_TRIANGLES);
   for (size_t f = 0; f < faceCount; ++f) {

@@ -6,7 +6,6 @@
 
 #include <cstdarg>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -16,8 +15,6 @@
 #include "resources/loose_file.h"
 #include "resources/md2_parser.h"
 #include "resources/resource_report.h"
-
-Md2Reader md2Reader;
 
 namespace {
 
@@ -39,9 +36,6 @@ void ShowLoadError(const char* format, ...) {
 }  // namespace
 
 void Md2Model::Clear() {
-  keyframeCount = 0;
-  materialCount = 0;
-  animationCount = 0;
   currentAnimation = 0;
   currentFrame = 0;
   animations.clear();
@@ -49,11 +43,10 @@ void Md2Model::Clear() {
   keyframes.clear();
 }
 
-bool Md2Reader::LoadMd2Model(Md2Model& model, const char* path, const char* skinName) {
+bool LoadMd2Model(Md2Model& model, const char* path, const char* skinName) {
   if (!path) path = "";
-  uint8_t* bytes = nullptr;
-  uint64_t size = 0;
-  switch (ReadLooseFile(path, kMaxResourceBytes, &bytes, &size)) {
+  std::vector<uint8_t> bytes;
+  switch (ReadLooseFile(path, kMaxResourceBytes, &bytes)) {
     case LooseFileStatus::Read:
       break;
     case LooseFileStatus::Missing:
@@ -73,8 +66,7 @@ bool Md2Reader::LoadMd2Model(Md2Model& model, const char* path, const char* skin
 
   Md2Model loaded;
   std::string problem;
-  const Md2ParseStatus status = ParseMd2(bytes, size, &loaded, &problem);
-  std::free(bytes);
+  const Md2ParseStatus status = ParseMd2(bytes.data(), bytes.size(), &loaded, &problem);
   if (status == Md2ParseStatus::WrongVersion) {
     ShowLoadError("Invalid file format (Version not 8): %s!", path);
     return false;
@@ -87,7 +79,6 @@ bool Md2Reader::LoadMd2Model(Md2Model& model, const char* path, const char* skin
     Md2Material material;
     std::strncpy(material.imageFile, skinName, sizeof material.imageFile - 1);
     loaded.materials.push_back(material);
-    loaded.materialCount = 1;
   }
   model = std::move(loaded);
   return true;

@@ -23,41 +23,31 @@ struct Md2Animation {
   int32_t endFrame = 0;
 };
 
+// The skin the loader was given; nothing opens it (the scenes texture the
+// model themselves).
 struct Md2Material {
-  char name[255] = {};
   char imageFile[255] = {};
-  uint8_t colour[3] = {};
-  int32_t textureName = 0;
-  float uTile = 0, vTile = 0, uOffset = 0, vOffset = 0;
 };
 
+// Every keyframe has the same number of vertices; the faces and texture
+// coordinates, the same for all, are kept once.
 struct Md2Keyframe {
-  int32_t vertexCount = 0;
-  int32_t faceCount = 0;
-  int32_t texCoordCount = 0;
   std::vector<Md2Vec3> vertices;
   std::vector<Md2TexCoord> texCoords;  // keyframe 0 only
   std::vector<Md2Face> faces;          // keyframe 0 only
 };
 
 struct Md2Model {
-  int32_t keyframeCount = 0;
-  int32_t materialCount = 0;
-  int32_t animationCount = 0;
   int32_t currentAnimation = 0;
   int32_t currentFrame = 0;
   std::vector<Md2Animation> animations;
   std::vector<Md2Material> materials;
   std::vector<Md2Keyframe> keyframes;
 
-  // Empties the model (all counts 0, lists released).
+  // Empties the model (lists released, animation and frame 0).
   void Clear();
 };
 
-struct Md2Reader {
-  // Loads path into model; skinName (may be null) is recorded as the material.
-  // Shows a message box and leaves the model untouched on failure.
-  bool LoadMd2Model(Md2Model& model, const char* path, const char* skinName);
-};
-
-extern Md2Reader md2Reader;
+// Loads path into model; skinName (may be null) is recorded as the material.
+// Shows a message box and leaves the model untouched on failure.
+bool LoadMd2Model(Md2Model& model, const char* path, const char* skinName);

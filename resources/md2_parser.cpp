@@ -60,7 +60,6 @@ const char* HeaderProblem(const Md2FileHeader& h, const ByteReader& reader) {
 
 void BuildMd2Animations(Md2Model& model, const std::string* frameNames, int32_t frameCount) {
   model.animations.clear();
-  model.animationCount = 0;
   std::string previous;
   int32_t pendingFirst = 0;
   for (int32_t i = 0; i < frameCount; ++i) {
@@ -85,7 +84,6 @@ void BuildMd2Animations(Md2Model& model, const std::string* frameNames, int32_t 
         // numbering (00, 05, 99) is kept inside this animation's keyframes.
         animation.firstFrame = std::clamp(pendingFirst, 0, animation.endFrame - 1);
         model.animations.push_back(animation);
-        ++model.animationCount;
       }
       pendingFirst = number - 1 + i;
     }
@@ -134,7 +132,6 @@ Md2ParseStatus ParseMd2(const uint8_t* bytes, uint64_t size, Md2Model* model,
   }
 
   Md2Model loaded;
-  loaded.keyframeCount = header.frameCount;
   loaded.keyframes.resize(static_cast<size_t>(header.frameCount));
   std::vector<std::string> frameNames(static_cast<size_t>(header.frameCount));
   for (int32_t i = 0; i < header.frameCount; ++i) {
@@ -148,9 +145,6 @@ Md2ParseStatus ParseMd2(const uint8_t* bytes, uint64_t size, Md2Model* model,
     frameNames[static_cast<size_t>(i)] = name;
 
     Md2Keyframe& keyframe = loaded.keyframes[static_cast<size_t>(i)];
-    keyframe.vertexCount = header.vertexCount;
-    keyframe.faceCount = header.triangleCount;
-    keyframe.texCoordCount = header.texCoordCount;
     keyframe.vertices.resize(static_cast<size_t>(header.vertexCount));
     reader.Seek(recordStart + kMd2FrameHeaderBytes);
     for (Md2Vec3& vertex : keyframe.vertices) {

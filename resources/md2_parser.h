@@ -18,6 +18,5 @@ Md2ParseStatus ParseMd2(const uint8_t* bytes, uint64_t size, Md2Model* model,
 
 // Derives the animations from the keyframe names: a base name followed by a
 // frame number in its last two characters (stand01 ... stand40). Sets
-// model.animations and model.animationCount; every firstFrame and endFrame lies
-// inside the keyframes.
+// model.animations; every firstFrame and endFrame lies inside the keyframes.
 void BuildMd2Animations(Md2Model& model, const std::string* frameNames, int32_t frameCount);

@@ -14,7 +14,7 @@ namespace {
 // was already reported by the reader (not found, or empty).
 void ReportDecodeFailure(const MemoryFile& file, uint64_t size, TgaDecodeStatus status,
                          const TgaImage& image, GLint maxSide) {
-  if (!file.data) return;
+  if (file.bytes.empty()) return;
   char reason[160];
   switch (status) {
     case TgaDecodeStatus::Ok:
@@ -54,7 +54,7 @@ void TgaTexture::ReleasePixels() {
   sourceKnown = false;
 }
 
-bool TgaTexture::LoadTgaTexture(MemoryFile file) {
+bool TgaTexture::LoadTgaTexture(const MemoryFile& file) {
   // A name from an earlier load may belong to a context that no longer
   // exists; a failed load must leave the default texture, not a stale name.
   // The earlier pixels go too, so a failed load never pairs them with new sizes.
@@ -64,12 +64,8 @@ bool TgaTexture::LoadTgaTexture(MemoryFile file) {
   GLint maxSide = 0;
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide);
 
-  const uint8_t* bytes = nullptr;
-  uint64_t size = 0;
-  if (file.data && file.position >= 0 && file.position < file.size) {
-    bytes = file.data + file.position;
-    size = static_cast<uint64_t>(file.size - file.position);
-  }
+  const uint8_t* bytes = file.bytes.empty() ? nullptr : file.bytes.data();
+  const uint64_t size = file.bytes.size();
   TgaImage image;
   const TgaDecodeStatus status = DecodeTga(bytes, size, maxSide, &image);
   if (status != TgaDecodeStatus::BadHeader) {
@@ -138,9 +134,7 @@ bool LoadDataTexture(TgaTexture& texture, const char* name) {
   if (fromArchive && texture.KeepsPixelsOf(size, crc)) {
     return texture.UploadPixels(name);
   }
-  MemoryFile file = dataArchive.ReadResource(name);
-  const bool loaded = texture.LoadTgaTexture(file);
-  ReleaseMemoryFile(file);
+  const bool loaded = texture.LoadTgaTexture(dataArchive.ReadResource(name));
   texture.sourceKnown = fromArchive && loaded;
   texture.sourceSize = size;
   texture.sourceCrc = crc;

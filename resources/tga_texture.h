@@ -30,9 +30,9 @@ struct TgaTexture {
   TgaTexture& operator=(const TgaTexture&) = delete;
   ~TgaTexture();
 
-  // Decodes the record (read through its own copy of the position) and uploads
-  // it; leaves the new texture bound. Needs a current GL context.
-  bool LoadTgaTexture(MemoryFile file);
+  // Decodes the file's bytes and uploads them; leaves the new texture bound.
+  // Needs a current GL context.
+  bool LoadTgaTexture(const MemoryFile& file);
 
   // Takes over an image decoded elsewhere (status Ok) as LoadTgaTexture would
   // after decoding it, and uploads it. Needs a current GL context.

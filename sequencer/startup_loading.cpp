@@ -16,6 +16,7 @@
 #include "overlays/dot_fountain.h"
 #include "overlays/embedded_meshes.h"
 #include "resources/data_archive.h"
+#include "resources/data_files.h"
 #include "resources/data_folder.h"
 #include "resources/md2_model.h"
 #include "resources/image_prefetch.h"
@@ -26,30 +27,24 @@
 
 namespace {
 
-// Inside the data folder chosen at start-up.
-constexpr const char* kArchiveName = "data.dat";
-constexpr const char* kModelName = "tris2.md2";
-// Recorded as the model's material name only; nothing opens it.
-constexpr const char* kModelSkin = "data/ctr.bmp";
-
 // Loads the model and puts it at the first keyframe of animation k mod count.
 // A model that did not load has no animations: it keeps animation 0, frame 0,
 // and draws nothing.
 void LoadSceneModel(Md2Model& model, int startValue) {
-  md2Reader.LoadMd2Model(model, DataPath(kModelName).c_str(), kModelSkin);
-  if (model.animationCount <= 0 || model.animations.empty()) {
+  LoadMd2Model(model, DataPath(kFigureModelFileName).c_str(), kFigureSkinName);
+  if (model.animations.empty()) {
     model.currentAnimation = 0;
     model.currentFrame = 0;
     return;
   }
-  model.currentAnimation = startValue % model.animationCount;
+  model.currentAnimation = startValue % static_cast<int32_t>(model.animations.size());
   model.currentFrame = model.animations[model.currentAnimation].firstFrame;
 }
 
 }  // namespace
 
 void PrefetchStartupImages() {
-  StartImagePrefetch(sceneImages, kSceneImageCount, DataPath(kArchiveName).c_str());
+  StartImagePrefetch(sceneImages, kSceneImageCount, DataPath(kDataArchiveFileName).c_str());
 }
 
 bool LoadStartupResources() {
@@ -71,7 +66,7 @@ bool LoadStartupResources() {
   glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
 
   // Without the archive only loose files are found.
-  dataArchive.OpenArchive(DataPath(kArchiveName).c_str());
+  dataArchive.OpenArchive(DataPath(kDataArchiveFileName).c_str());
 
   LoadDataTextures(sceneImages, kSceneImageCount);
 
@@ -82,9 +77,9 @@ bool LoadStartupResources() {
 
   glEnable(GL_TEXTURE_2D);
 
-  LoadSceneModel(sceneModel4, 9);
-  LoadSceneModel(sceneModel3, 1);
-  LoadSceneModel(sceneModel12, 11);
+  LoadSceneModel(sceneModel4, kFigureAnimationsPlayed.slot4);
+  LoadSceneModel(sceneModel3, kFigureAnimationsPlayed.slot3);
+  LoadSceneModel(sceneModel12, kFigureAnimationsPlayed.slot12);
 
   glEnable(GL_TEXTURE_2D);
   glEnable(GL_COLOR_MATERIAL);

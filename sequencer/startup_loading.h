@@ -2,6 +2,9 @@
 // creation (program start and every F1 re-creation) with the new context current.
 #pragma once
 
+// Always true: nothing stops it. A missing or damaged file is reported and
+// stands empty (the default texture, a model that draws nothing), and the
+// loading goes on.
 bool LoadStartupResources();
 
 // Starts decoding the scene images on worker threads, before the window and

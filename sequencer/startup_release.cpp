@@ -1,12 +1,9 @@
 // Release of the previous start-up loading's allocations; see startup_release.h.
 #include "sequencer/startup_release.h"
 
-#include "effects/telescope_cube.h"
 #include "overlays/clouds.h"
-#include "overlays/dot_fountain.h"
 #include "resources/data_archive.h"
 #include "show_state/scene_models.h"
-#include "show_state/scene_textures.h"
 
 void ReleaseStartupResources() {
   // Closed rather than dropped, so a reopen that fails leaves the archive

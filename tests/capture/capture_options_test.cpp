@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "resources/data_files.h"
 #include "tools/capture/capture_options.h"
 #include "tools/capture/show_time.h"
 #include "tools/capture/video_encoder.h"
@@ -161,7 +162,7 @@ TEST(CaptureVideoCommand, FramesOnThePipeAndSoundtrackCutToLength) {
 
   VideoSettings s;
   s.outputPath = "show.mkv";
-  s.audioPath = "data/soul.mp3";
+  s.audioPath = std::string("data/") + kMusicFileName;
   s.audioSeconds = 2.5;
   s.renderWidth = 1600;
   s.renderHeight = 1200;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "resources/data_files.h"
 #include "tools/capture/capture_modes.h"
 #include "tools/capture/capture_options.h"
 #include "tools/capture/segment_tag.h"
@@ -151,7 +152,7 @@ TEST(CaptureSegments, OptionsGoodAndBad) {
 TEST(CaptureSegments, VideoOfAPartTakesTheMatchingSoundAndItsTag) {
   VideoSettings s;
   s.outputPath = "p.mkv";
-  s.audioPath = "data/soul.mp3";
+  s.audioPath = std::string("data/") + kMusicFileName;
   s.audioStartSeconds = 40;
   s.audioSeconds = 20;
   s.lossless = true;

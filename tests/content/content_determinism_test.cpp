@@ -1,5 +1,5 @@
 // The generator writes the same bytes on every run: a second run into a
-// scratch folder must reproduce data.dat and tris2.md2 exactly.
+// scratch folder must reproduce the image archive and the figure exactly.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "resources/data_files.h"
 #include "support/scratch_directory.h"
 
 namespace {
@@ -21,7 +22,7 @@ TEST(ContentDeterminism, ASecondRunWritesIdenticalFiles) {
   const std::string command =
       std::string("\"") + IMAGEGEN_PATH + "\" \"" + scratch.path().string() + "\" \"" + scratch.path().string() + "\" > /dev/null";
   ASSERT_EQ(std::system(command.c_str()), 0);
-  for (const char* name : {"data.dat", "tris2.md2"}) {
+  for (const char* name : {kDataArchiveFileName, kFigureModelFileName}) {
     SCOPED_TRACE(name);
     const std::vector<char> again = Bytes(scratch.path() / name);
     ASSERT_FALSE(again.empty());

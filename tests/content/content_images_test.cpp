@@ -55,7 +55,7 @@ TEST(ContentImages, ArchiveHoldsExactlyTheShowsImagesDeflatedUnderBareNames) {
 
 TEST(ContentImages, DataFolderHoldsOnlyTheShowsFiles) {
   // A loose image there would override the archive's copy.
-  const std::set<std::string> allowed = {"data.dat", "tris2.md2", "soul.mp3"};
+  const std::set<std::string> allowed = {kDataArchiveFileName, kFigureModelFileName, kMusicFileName};
   for (const auto& entry : std::filesystem::directory_iterator(TESSALINE_DATA_DIR))
     EXPECT_TRUE(allowed.count(entry.path().filename().string())) << entry.path();
 }
@@ -161,9 +161,7 @@ TEST(ContentImages, EveryImageUploadsThroughTheTextureLoader) {
   for (const std::string& name : content::ImageNames()) {
     SCOPED_TRACE(name);
     TgaTexture texture;
-    MemoryFile file = content::Archive().ReadResource(name.c_str());
-    const bool loaded = texture.LoadTgaTexture(file);
-    ReleaseMemoryFile(file);
+    const bool loaded = texture.LoadTgaTexture(content::Archive().ReadResource(name.c_str()));
     ASSERT_TRUE(loaded);
     ASSERT_NE(texture.textureName, 0u);
     GLint width = 0, height = 0;

@@ -1,7 +1,7 @@
 // The generated figure: the file's header as written, and the model as the
 // show's loader reads it: a player-sized figure with the usual animations,
-// where the three the scenes play (1, 9 and 11) are different motions that
-// loop without a jump.
+// where the three the scenes play are different motions that loop without a
+// jump.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include <iterator>
 
 #include "content/content_support.h"
+#include "resources/data_files.h"
 #include "resources/md2_model.h"
 
 namespace {
@@ -28,7 +29,7 @@ int32_t HeaderField(const std::vector<uint8_t>& bytes, int index) {
 
 const Md2Model& LoadedModel() {
   static Md2Model model;
-  static bool loaded = md2Reader.LoadMd2Model(model, content::ModelPath().c_str(), "data/ctr.bmp");
+  static bool loaded = LoadMd2Model(model, content::ModelPath().c_str(), kFigureSkinName);
   EXPECT_TRUE(loaded);
   return model;
 }
@@ -63,7 +64,7 @@ TEST(ContentModel, FileHeaderDescribesAVersion8ModelWithTheSkinItIsPaintedFor) {
   EXPECT_EQ(HeaderField(bytes, 4), 40 + 4 * vertexCount) << "frame size";
   EXPECT_EQ(HeaderField(bytes, 16), int32_t(bytes.size())) << "end offset";
   const int32_t skinOffset = HeaderField(bytes, 11);
-  EXPECT_STREQ(reinterpret_cast<const char*>(&bytes[size_t(skinOffset)]), "data/ctr.bmp");
+  EXPECT_STREQ(reinterpret_cast<const char*>(&bytes[size_t(skinOffset)]), kFigureSkinName);
   // The skin drawn on the model is ai.tga: its size is the one the texture coordinates divide by.
   content::Picture skin;
   ASSERT_TRUE(content::ReadPicture("ai.tga", &skin));
@@ -75,10 +76,10 @@ TEST(ContentModel, LoadsAsAPlayerSizedFigureWithTheUsualAnimations) {
   const Md2Model& model = LoadedModel();
   ASSERT_FALSE(model.keyframes.empty());
   const Md2Keyframe& first = model.keyframes[0];
-  EXPECT_GE(first.vertexCount, 200);
-  EXPECT_LE(first.vertexCount, 1000);
-  ASSERT_EQ(model.materialCount, 1);
-  EXPECT_STREQ(model.materials[0].imageFile, "data/ctr.bmp");
+  EXPECT_GE(first.vertices.size(), 200u);
+  EXPECT_LE(first.vertices.size(), 1000u);
+  ASSERT_EQ(model.materials.size(), 1u);
+  EXPECT_STREQ(model.materials[0].imageFile, kFigureSkinName);
   for (const Md2TexCoord& t : first.texCoords) {
     EXPECT_TRUE(t.u >= 0 && t.u <= 1 && t.v >= 0 && t.v <= 1) << t.u << ", " << t.v;
   }
@@ -94,8 +95,8 @@ TEST(ContentModel, LoadsAsAPlayerSizedFigureWithTheUsualAnimations) {
   const char* expected[] = {"stand", "run",   "attack",  "pain1",  "pain2",    "pain3",  "jump",
                             "flip",  "salute", "taunt",  "wave",   "point",    "crstand", "crwalk",
                             "crattack", "crpain", "crdeath", "death1", "death2", "death3"};
-  ASSERT_EQ(model.animationCount, int32_t(std::size(expected)));
-  for (int i = 0; i < model.animationCount; ++i) {
+  ASSERT_EQ(model.animations.size(), std::size(expected));
+  for (size_t i = 0; i < model.animations.size(); ++i) {
     EXPECT_STREQ(model.animations[i].name, expected[i]);
     EXPECT_LT(model.animations[i].firstFrame, model.animations[i].endFrame);
     if (i > 0) {
@@ -108,8 +109,11 @@ TEST(ContentModel, LoadsAsAPlayerSizedFigureWithTheUsualAnimations) {
 
 TEST(ContentModel, TheScenesThreeAnimationsAreDistinctMotionsThatLoopSmoothly) {
   const Md2Model& model = LoadedModel();
-  ASSERT_GT(model.animationCount, 11);
-  const int played[] = {1 % model.animationCount, 9 % model.animationCount, 11 % model.animationCount};
+  const int animationCount = int(model.animations.size());
+  ASSERT_GT(animationCount, 11);
+  const int played[] = {kFigureAnimationsPlayed.slot3 % animationCount,
+                        kFigureAnimationsPlayed.slot4 % animationCount,
+                        kFigureAnimationsPlayed.slot12 % animationCount};
   std::vector<const Md2Keyframe*> middles;
   for (int index : played) {
     const Md2Animation& anim = model.animations[index];

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "resources/data_archive.h"
+#include "resources/data_files.h"
 #include "resources/tga_decoder.h"
 
 namespace content {
@@ -22,8 +23,8 @@ inline const std::vector<std::string>& ImageNames() {
   return names;
 }
 
-inline std::string ArchivePath() { return std::string(TESSALINE_DATA_DIR) + "/data.dat"; }
-inline std::string ModelPath() { return std::string(TESSALINE_DATA_DIR) + "/tris2.md2"; }
+inline std::string ArchivePath() { return std::string(TESSALINE_DATA_DIR) + "/" + kDataArchiveFileName; }
+inline std::string ModelPath() { return std::string(TESSALINE_DATA_DIR) + "/" + kFigureModelFileName; }
 
 // The archive opened once for the whole run; the scratch working directory
 // holds no loose images, so every read comes from it.
@@ -50,19 +51,19 @@ struct Picture {
 };
 
 inline bool ReadPicture(const std::string& name, Picture* out) {
-  MemoryFile file = Archive().ReadResource(name.c_str());
-  if (file.size <= 0) return false;
+  const MemoryFile file = Archive().ReadResource(name.c_str());
+  if (file.bytes.empty()) return false;
   TgaImage image;
-  const bool ok = DecodeTga(file.data, uint64_t(file.size), 4096, &image) == TgaDecodeStatus::Ok;
+  const bool ok = DecodeTga(file.bytes.data(), file.bytes.size(), 4096, &image) == TgaDecodeStatus::Ok;
   if (ok) {
     out->width = image.width;
     out->height = image.height;
     out->channels = image.bitsPerPixel / 8;
-    out->header.assign(file.data, file.data + std::min<int32_t>(file.size, kTgaHeaderBytes));
+    out->header.assign(file.bytes.begin(),
+                       file.bytes.begin() + std::min<size_t>(file.bytes.size(), kTgaHeaderBytes));
     out->pixels.assign(image.pixels, image.pixels + size_t(image.width) * image.height * out->channels);
   }
   std::free(image.pixels);
-  ReleaseMemoryFile(file);
   return ok;
 }
 

@@ -68,19 +68,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     names.push_back("BG.tga");
     names.push_back(std::string(300, 'n'));
     for (const std::string& name : names) {
-      MemoryFile file = archive.ReadResource(name.c_str());
-      if ((file.size == 0) != (file.data == nullptr) || file.size < 0 ||
-          file.size > kMaxResourceBytes)
-        __builtin_trap();
+      const MemoryFile file = archive.ReadResource(name.c_str());
+      if (file.bytes.size() > static_cast<uint64_t>(kMaxResourceBytes)) __builtin_trap();
       volatile uint8_t sum = 0;
-      for (int32_t i = 0; i < file.size; ++i) sum = sum + file.data[i];
+      for (const uint8_t byte : file.bytes) sum = sum + byte;
       TgaImage image;
-      if (DecodeTga(file.data, static_cast<uint64_t>(file.size), kMaxTgaSide, &image) !=
+      if (DecodeTga(file.bytes.data(), file.bytes.size(), kMaxTgaSide, &image) !=
               TgaDecodeStatus::Ok &&
           image.pixels)
         __builtin_trap();
       std::free(image.pixels);
-      ReleaseMemoryFile(file);
     }
     for (const std::string& problem : ResourceProblems())
       damaged = damaged || problem.find("is damaged") != std::string::npos;

@@ -26,8 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   fuzzInputAccepted = true;
   const int32_t keyframes = static_cast<int32_t>(model.keyframes.size());
-  Check(keyframes == model.keyframeCount && keyframes > 0);
-  Check(model.animationCount == static_cast<int32_t>(model.animations.size()));
+  Check(keyframes > 0);
   for (const Md2Animation& animation : model.animations) {
     Check(animation.firstFrame >= 0 && animation.firstFrame < keyframes);
     Check(animation.endFrame > 0 && animation.endFrame < keyframes);
@@ -35,11 +34,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const Md2Keyframe& base = model.keyframes[0];
   for (const Md2Face& face : base.faces)
     for (int c = 0; c < 3; ++c) {
-      Check(face.vertexIndex[c] >= 0 && face.vertexIndex[c] < base.vertexCount);
+      Check(face.vertexIndex[c] >= 0 &&
+            face.vertexIndex[c] < static_cast<int32_t>(base.vertices.size()));
       Check(face.texCoordIndex[c] >= 0 &&
             face.texCoordIndex[c] < static_cast<int32_t>(base.texCoords.size()));
     }
   for (const Md2Keyframe& keyframe : model.keyframes)
-    Check(static_cast<int32_t>(keyframe.vertices.size()) == base.vertexCount);
+    Check(keyframe.vertices.size() == base.vertices.size());
   return 0;
 }

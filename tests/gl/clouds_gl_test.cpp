@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "overlays/clouds.h"
+#include "resources/data_files.h"
 #include "tests/support/feedback_capture.h"
 #include "tests/support/gl_frame_readback.h"
 #include "tests/support/gl_starting_state.h"
@@ -234,7 +235,7 @@ TEST_F(Clouds, StartUpBuildsAFreshListEachTime) {
 
 // With the show's archive the clouds get their texture.
 TEST_F(Clouds, StartUpLoadsTheCloudsImageFromTheArchive) {
-  const std::string archive = std::string(TESSALINE_DATA_DIR) + "/data.dat";
+  const std::string archive = std::string(TESSALINE_DATA_DIR) + "/" + kDataArchiveFileName;
   if (!dataArchive.OpenArchive(archive.c_str())) GTEST_SKIP() << "no generated archive at " << archive;
   glDeleteTextures(1, &cloudTexture.textureName);
   cloudTexture.textureName = 0;

@@ -11,6 +11,7 @@
 
 #include "overlays/dot_fountain.h"
 #include "platform/random.h"
+#include "resources/data_files.h"
 #include "tests/support/gl_frame_readback.h"
 #include "tests/support/gl_starting_state.h"
 #include "tests/support/gl_test_support.h"
@@ -250,7 +251,7 @@ TEST_F(DotFountain, OneBatchDrawsWhatDotByDotDraws) {
 
 // With the show's archive both start-up passes load their images.
 TEST_F(DotFountain, StartUpLoadsTheParticleAndDotImagesFromTheArchive) {
-  const std::string archive = std::string(TESSALINE_DATA_DIR) + "/data.dat";
+  const std::string archive = std::string(TESSALINE_DATA_DIR) + "/" + kDataArchiveFileName;
   if (!dataArchive.OpenArchive(archive.c_str())) GTEST_SKIP() << "no generated archive at " << archive;
   InitParticleField();
   InitDotFountain();

@@ -17,6 +17,7 @@
 
 #include "platform/offscreen_context.h"
 #include "resources/data_archive.h"
+#include "resources/data_files.h"
 #include "resources/image_prefetch.h"
 #include "resources/resource_report.h"
 #include "tests/support/gl_textures.h"
@@ -28,6 +29,9 @@ namespace {
 
 using testfixture::MakeSolidTga;
 using testfixture::Rgba;
+
+// The show's archive in the data folder of the scratch working directory.
+const std::string kArchivePath = std::string("data/") + kDataArchiveFileName;
 
 constexpr const char* kNames[] = {"red.tga",   "alpha.tga", "short.tga", "junk.tga",
                                   "crc.tga",   "loose.tga", "absent.tga", "big.tga",
@@ -53,7 +57,7 @@ void WriteShowArchive() {
   std::ifstream in("data/scratch.dat", std::ios::binary);
   std::vector<uint8_t> zip((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   ASSERT_TRUE(testfixture::PatchZipEntry(zip, "crc.tga", testfixture::ZipField::Crc, 0x12345678));
-  testfixture::WriteFile("data/data.dat", zip);
+  testfixture::WriteFile(kArchivePath, zip);
   std::filesystem::remove("data/scratch.dat");
   testfixture::WriteFile("loose.tga", MakeSolidTga(2, 2, 24, {0, 0, 120, 255}));
 }
@@ -122,7 +126,7 @@ TEST(ImagePrefetch, LoadsExactlyAsThePlainLoopDoes) {
   ASSERT_TRUE(platform::RecreateOffscreenContext());
 
   Loaded plain = MakeTextures();
-  ASSERT_TRUE(dataArchive.OpenArchive("data/data.dat"));
+  ASSERT_TRUE(dataArchive.OpenArchive(kArchivePath.c_str()));
   ClearResourceProblems();
   testing::internal::CaptureStdout();
   for (const DataTextureRequest& request : plain.requests) {
@@ -142,9 +146,9 @@ TEST(ImagePrefetch, LoadsExactlyAsThePlainLoopDoes) {
   dataArchive.CloseArchive();
   ClearResourceProblems();
   testing::internal::CaptureStdout();
-  StartImagePrefetch(ahead.requests.data(), kCount, "data/data.dat");
+  StartImagePrefetch(ahead.requests.data(), kCount, kArchivePath.c_str());
   LetWorkersFinish();
-  ASSERT_TRUE(dataArchive.OpenArchive("data/data.dat"));
+  ASSERT_TRUE(dataArchive.OpenArchive(kArchivePath.c_str()));
   LoadDataTextures(ahead.requests.data(), kCount);
   ahead.output = testing::internal::GetCapturedStdout();
   ahead.problems = ResourceProblems();
@@ -162,7 +166,7 @@ TEST(ImagePrefetch, LoadsExactlyAsThePlainLoopDoes) {
   // A reload in a new context uploads the kept pixels, decoding nothing.
   const uint8_t* keptRed = raced.textures[0]->pixels;
   ASSERT_TRUE(platform::RecreateOffscreenContext());
-  ASSERT_TRUE(dataArchive.OpenArchive("data/data.dat"));
+  ASSERT_TRUE(dataArchive.OpenArchive(kArchivePath.c_str()));
   testing::internal::CaptureStdout();
   LoadDataTextures(raced.requests.data(), kCount);
   (void)testing::internal::GetCapturedStdout();
@@ -174,21 +178,21 @@ TEST(ImagePrefetch, LoadsExactlyAsThePlainLoopDoes) {
 TEST(ImagePrefetch, AnEntryChangedAfterTheWorkersReadItIsReadAgain) {
   testfixture::ScratchDirectory scratch;
   std::filesystem::create_directories("data");
-  ASSERT_TRUE(testfixture::WriteZip("data/data.dat",
+  ASSERT_TRUE(testfixture::WriteZip(kArchivePath,
                                     {{"a.tga", MakeSolidTga(4, 4, 24, {200, 0, 0, 255})},
                                      {"b.tga", MakeSolidTga(4, 4, 24, {0, 0, 200, 255})}}));
   ASSERT_TRUE(platform::RecreateOffscreenContext());
   TgaTexture a, b;
   const DataTextureRequest requests[] = {{"a.tga", &a}, {"b.tga", &b}};
-  StartImagePrefetch(requests, 2, "data/data.dat");
+  StartImagePrefetch(requests, 2, kArchivePath.c_str());
   LetWorkersFinish();
 
   // Same sizes, other colours: only the CRC-32 tells the entries apart.
-  std::filesystem::remove("data/data.dat");
-  ASSERT_TRUE(testfixture::WriteZip("data/data.dat",
+  std::filesystem::remove(kArchivePath);
+  ASSERT_TRUE(testfixture::WriteZip(kArchivePath,
                                     {{"a.tga", MakeSolidTga(4, 4, 24, {0, 150, 0, 255})},
                                      {"b.tga", MakeSolidTga(4, 4, 24, {0, 0, 200, 255})}}));
-  ASSERT_TRUE(dataArchive.OpenArchive("data/data.dat"));
+  ASSERT_TRUE(dataArchive.OpenArchive(kArchivePath.c_str()));
   LoadDataTextures(requests, 2);
   std::vector<uint8_t> green;
   for (int i = 0; i < 16; ++i) green.insert(green.end(), {0, 150, 0});
@@ -203,8 +207,8 @@ TEST(ImagePrefetch, StoppedOrReplacedBeforeAnyLoad) {
   Loaded first = MakeTextures();
   Loaded second = MakeTextures();
   // Another list ends the first prefetch; stopping frees what was decoded.
-  StartImagePrefetch(first.requests.data(), kCount, "data/data.dat");
-  StartImagePrefetch(second.requests.data(), kCount, "data/data.dat");
+  StartImagePrefetch(first.requests.data(), kCount, kArchivePath.c_str());
+  StartImagePrefetch(second.requests.data(), kCount, kArchivePath.c_str());
   StopImagePrefetch();
   StopImagePrefetch();
   // No archive there: nothing to start, nothing left running.
@@ -223,11 +227,11 @@ TEST(ImagePrefetch, StoppingLeavesNoWorkerRunning) {
   for (int round = 0; round < 20; ++round) {
     SCOPED_TRACE(round);
     Loaded loaded = MakeTextures();
-    StartImagePrefetch(loaded.requests.data(), kCount, "data/data.dat");
+    StartImagePrefetch(loaded.requests.data(), kCount, kArchivePath.c_str());
     if (round % 2 == 0) {
       StopImagePrefetch();
     } else {
-      ASSERT_TRUE(dataArchive.OpenArchive("data/data.dat"));
+      ASSERT_TRUE(dataArchive.OpenArchive(kArchivePath.c_str()));
       testing::internal::CaptureStdout();
       LoadDataTextures(loaded.requests.data(), kCount);
       (void)testing::internal::GetCapturedStdout();

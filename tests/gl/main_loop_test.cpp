@@ -46,7 +46,7 @@ class MainLoop : public testing::Test {
   }
   static void Drain() {
     platform::WindowMessage message;
-    while (platform::PeekWindowMessage(&message)) {
+    while (platform::PollWindowMessage(&message)) {
     }
   }
   // Runs one iteration; true while the loop goes on.
@@ -110,15 +110,17 @@ TEST_F(MainLoop, TheMusicStartsWithTheFirstFrameNotDuringTheLoading) {
 }
 
 TEST_F(MainLoop, OneMessagePerIterationAndFramesOnlyOnAnEmptyQueue) {
-  testinput::QueueKeyEvent('a', true, false);
-  testinput::QueueKeyEvent('b', true, false);
-  testinput::QueueKeyEvent('a', false, false);
+  // Messages the window procedure records without the loop acting on them:
+  // each iteration must have handled exactly the next one.
+  testinput::QueueMinimised(true);
+  testinput::QueueMinimised(false);
+  testinput::QueueMinimised(true);
+  const uint8_t activeAfter[] = {0, 1, 0};
   for (int i = 0; i < 3; ++i) {
     ASSERT_TRUE(Iterate());
     EXPECT_EQ(FramesDrawn(), 0) << "a frame was drawn with messages waiting";
+    EXPECT_EQ(active, activeAfter[i]) << "after message " << i;
   }
-  EXPECT_EQ(KeyState['B'], 1);
-  EXPECT_EQ(KeyState['A'], 0);
   ASSERT_TRUE(Iterate());
   EXPECT_EQ(FramesDrawn(), 1);
   ASSERT_TRUE(Iterate());
@@ -133,7 +135,7 @@ TEST_F(MainLoop, EscapeWhileMinimisedWaitsForTheRestore) {
   ASSERT_TRUE(Iterate());
   ASSERT_TRUE(Iterate());
   EXPECT_EQ(active, 0);
-  EXPECT_EQ(KeyState[27], 1);
+  EXPECT_EQ(KeyState[platform::Key::Escape], 1);
   // Frames go on while minimised; Escape is not acted on.
   for (int i = 0; i < 3; ++i) ASSERT_TRUE(Iterate());
   EXPECT_EQ(FramesDrawn(), 3);
@@ -158,7 +160,7 @@ TEST_F(MainLoop, AnEscapeTapReleasedBeforeAnyFrameStillEndsTheLoopOnce) {
   testinput::QueueKeyEvent(testinput::KeycodeEscape(), false, false);
   ASSERT_TRUE(Iterate());
   ASSERT_TRUE(Iterate());
-  EXPECT_EQ(KeyState[27], 0);
+  EXPECT_EQ(KeyState[platform::Key::Escape], 0);
   EXPECT_FALSE(Iterate());
   EXPECT_EQ(exitCode, 0);
   EXPECT_EQ(FramesDrawn(), 0);

@@ -152,9 +152,7 @@ TEST_F(Md2AnimationGlTest, ModelsWithoutAnimationOrKeyframesStayInside) {
   // One frame: no animation; drawn still, wherever currentAnimation points.
   Md2Model single = MakeWalker();
   single.keyframes.resize(1);
-  single.keyframeCount = 1;
   single.animations.clear();
-  single.animationCount = 0;
   for (int animation : {0, 5, -1}) {
     single.currentAnimation = animation;
     single.currentFrame = 7;

@@ -13,6 +13,7 @@
 #include "overlays/clouds.h"
 #include "overlays/dot_fountain.h"
 #include "resources/data_archive.h"
+#include "resources/data_files.h"
 #include "resources/md2_animation.h"
 #include "scene_test_support.h"
 #include "sequencer/startup_release.h"
@@ -31,17 +32,17 @@ struct ModelStart {
   int startValue;
 };
 const ModelStart kModelStarts[] = {
-    {"sceneModel4", &sceneModel4, 9},
-    {"sceneModel3", &sceneModel3, 1},
-    {"sceneModel12", &sceneModel12, 11},
+    {"sceneModel4", &sceneModel4, kFigureAnimationsPlayed.slot4},
+    {"sceneModel3", &sceneModel3, kFigureAnimationsPlayed.slot3},
+    {"sceneModel12", &sceneModel12, kFigureAnimationsPlayed.slot12},
 };
 
 void ExpectModelsAtStartAnimations() {
   for (const ModelStart& start : kModelStarts) {
     SCOPED_TRACE(start.name);
     const Md2Model& model = *start.model;
-    ASSERT_GT(model.animationCount, 0);
-    const int expected = start.startValue % model.animationCount;
+    ASSERT_FALSE(model.animations.empty());
+    const int expected = start.startValue % static_cast<int>(model.animations.size());
     EXPECT_EQ(model.currentAnimation, expected);
     EXPECT_EQ(model.currentFrame, model.animations[expected].firstFrame);
   }
@@ -180,7 +181,7 @@ TEST(StartupLoading, WithoutAnyDataCompletesSilentlyWithDefaultTextures) {
   for (const SceneImage& image : sceneImages) EXPECT_EQ(image.texture->textureName, 0u);
   // The models did not load: no animation was chosen and each draws nothing.
   for (const ModelStart& start : kModelStarts) {
-    EXPECT_EQ(start.model->animationCount, 0);
+    EXPECT_TRUE(start.model->animations.empty());
     EXPECT_EQ(start.model->currentAnimation, 0);
     EXPECT_EQ(start.model->currentFrame, 0);
     DrawMd2Model(*start.model);
@@ -196,10 +197,10 @@ TEST(StartupLoading, ReloadAfterFilesVanishedLeavesArchiveClosedAndModelsEmpty) 
   ScratchShowDirectory dir("vanished");
   FreshContextWithResources();
   ASSERT_EQ(dataArchive.isOpen, 1);
-  ASSERT_GT(sceneModel3.animationCount, 0);
+  ASSERT_FALSE(sceneModel3.animations.empty());
 
-  std::filesystem::remove(dir.Path("data/data.dat"));
-  std::filesystem::remove(dir.Path("data/tris2.md2"));
+  std::filesystem::remove(dir.Path(std::string("data/") + kDataArchiveFileName));
+  std::filesystem::remove(dir.Path(std::string("data/") + kFigureModelFileName));
   ASSERT_TRUE(platform::RecreateOffscreenContext());
   ASSERT_TRUE(LoadStartupResources());
 

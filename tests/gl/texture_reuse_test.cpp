@@ -7,9 +7,11 @@
 
 #include <array>
 #include <filesystem>
+#include <string>
 
 #include "platform/offscreen_context.h"
 #include "resources/data_archive.h"
+#include "resources/data_files.h"
 #include "resources/tga_texture.h"
 #include "tests/support/gl_textures.h"
 #include "tests/support/scratch_directory.h"
@@ -21,10 +23,13 @@ namespace {
 using testfixture::MakeSolidTga;
 using testfixture::Rgba;
 
+// The show's archive in the data folder of the scratch working directory.
+const std::string kArchivePath = std::string("data/") + kDataArchiveFileName;
+
 void WriteArchive(Rgba colour) {
   std::filesystem::create_directories("data");
-  std::filesystem::remove("data/data.dat");
-  ASSERT_TRUE(testfixture::WriteZip("data/data.dat", {{"a.tga", MakeSolidTga(4, 4, 24, colour)}}));
+  std::filesystem::remove(kArchivePath);
+  ASSERT_TRUE(testfixture::WriteZip(kArchivePath, {{"a.tga", MakeSolidTga(4, 4, 24, colour)}}));
 }
 
 // The first texel of the GL texture as it was uploaded.
@@ -37,7 +42,7 @@ std::array<int, 3> FirstTexel(const TgaTexture& texture) {
 // As a re-created window does: a new context, the archive opened again.
 void NewContextAndArchive() {
   ASSERT_TRUE(platform::RecreateOffscreenContext());
-  ASSERT_TRUE(dataArchive.OpenArchive("data/data.dat"));
+  ASSERT_TRUE(dataArchive.OpenArchive(kArchivePath.c_str()));
 }
 
 }  // namespace
@@ -82,7 +87,7 @@ TEST(TextureReuse, UnchangedEntryIsUploadedAgainChangedOrOverriddenIsDecoded) {
 
   // A missing entry leaves no texture and no pixels behind.
   ASSERT_TRUE(testfixture::WriteZip("data/other.dat", {{"b.tga", MakeSolidTga(4, 4, 24, {1, 2, 3, 255})}}));
-  std::filesystem::rename("data/other.dat", "data/data.dat");
+  std::filesystem::rename("data/other.dat", kArchivePath);
   NewContextAndArchive();
   EXPECT_FALSE(LoadDataTexture(texture, "a.tga"));
   EXPECT_EQ(texture.textureName, 0u);

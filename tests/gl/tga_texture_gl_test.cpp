@@ -19,12 +19,11 @@ using testfixture::Rgba;
 
 namespace {
 
-// A record over bytes (not owned: the loader never frees the record's buffer).
-MemoryFile Record(std::vector<uint8_t>& bytes) {
+// A record holding a copy of bytes, as the reader returns it.
+MemoryFile Record(const std::vector<uint8_t>& bytes) {
   MemoryFile file;
   std::strcpy(file.name, "test.tga");
-  file.data = bytes.data();
-  file.size = static_cast<int32_t>(bytes.size());
+  file.bytes = bytes;
   return file;
 }
 
@@ -170,19 +169,6 @@ TEST_F(TgaTextureGlTest, FailuresCreateNoTextureAndClearTheOldName) {
   ASSERT_FALSE(texture.LoadTgaTexture(Record(zeroWidth)));
   EXPECT_EQ(texture.width, 0);
   EXPECT_EQ(texture.height, 7);
-}
-
-TEST_F(TgaTextureGlTest, ReadsFromTheRecordsPositionWithoutMovingTheCallersCopy) {
-  std::vector<uint8_t> bytes = {0xEE, 0xEE};
-  const std::vector<uint8_t> image = testfixture::MakeSolidTga(2, 2, 32, {1, 2, 3, 4});
-  bytes.insert(bytes.end(), image.begin(), image.end());
-  MemoryFile record = Record(bytes);
-  record.position = 2;
-  TgaTexture texture;
-  EXPECT_TRUE(texture.LoadTgaTexture(record));
-  EXPECT_EQ(record.position, 2);
-  EXPECT_EQ(texture.pixels[0], 1);
-  EXPECT_EQ(texture.pixels[2], 3);
 }
 
 }  // namespace

@@ -63,11 +63,11 @@ TEST(WindowPixelFormat, TheWindowHasColourDepthAndStencilButNoAlpha) {
 
   GLint alpha = -1, red = 0, depth = 0, stencil = 0;
   GLboolean doubleBuffer = GL_FALSE;
-  ASSERT_TRUE(platform::RegisterWindowClass());
+  ASSERT_TRUE(platform::StartVideo());
   for (const bool fullscreen : {false, true}) {
     SCOPED_TRACE(fullscreen ? "fullscreen" : "windowed");
     ASSERT_TRUE(platform::OpenWindow("Tessaline", 800, 600, fullscreen, 32, 16, 8));
-    ASSERT_TRUE(platform::AcquireDrawable());
+    ASSERT_TRUE(platform::CheckNativeWindow());
     ASSERT_TRUE(platform::CreateGlContext());
     ASSERT_TRUE(platform::ActivateGlContext());
     glGetIntegerv(GL_ALPHA_BITS, &alpha);
@@ -77,7 +77,6 @@ TEST(WindowPixelFormat, TheWindowHasColourDepthAndStencilButNoAlpha) {
     glGetBooleanv(GL_DOUBLEBUFFER, &doubleBuffer);
     platform::DeactivateGlContext();
     platform::DeleteGlContext();
-    platform::ReleaseDrawable();
     platform::CloseWindow();
     EXPECT_EQ(alpha, 0);
     EXPECT_GE(red, 8);

@@ -15,6 +15,7 @@
 #include "loudness.h"
 #include "mp3_codec.h"
 #include "music_analysis.h"
+#include "resources/data_files.h"
 #include "show_state/show_slots.h"
 
 // The cuts between the show's scenes, from its slot table.
@@ -26,7 +27,7 @@ static std::vector<double> SceneCuts()
 }
 static const std::vector<double> kCuts = SceneCuts();
 static const double kShowEnd = SlotStartSeconds(kEndOfShowSlot);
-static const std::string kMp3Path = std::string(TESSALINE_DATA_DIR) + "/soul.mp3";
+static const std::string kMp3Path = std::string(TESSALINE_DATA_DIR) + "/" + kMusicFileName;
 
 static std::vector<unsigned char> ReadBytes(const std::string& path)
 {
@@ -161,13 +162,14 @@ TEST_F(SoulMp3, StartsFromSilence)
 // Regenerating gives the very same bytes.
 TEST(SoulMp3File, RegenerationIsByteIdentical)
 {
-    std::filesystem::path out = std::filesystem::path(MUSIC_SCRATCH_DIR) / "soul_again.mp3";
-    std::filesystem::remove(out);
-    std::string command = std::string("\"") + MUSICGEN_PATH + "\" \"" + out.string() + "\" > /dev/null";
+    const std::filesystem::path folder = std::filesystem::path(MUSIC_SCRATCH_DIR) / "again";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::string command = std::string("\"") + MUSICGEN_PATH + "\" \"" + folder.string() + "\" > /dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0);
-    std::vector<unsigned char> again = ReadBytes(out.string());
+    std::vector<unsigned char> again = ReadBytes((folder / kMusicFileName).string());
     std::vector<unsigned char> built = ReadBytes(kMp3Path);
     ASSERT_FALSE(built.empty());
     EXPECT_TRUE(again == built) << "a second run produced different bytes";
-    std::filesystem::remove(out);
+    std::filesystem::remove_all(folder);
 }

@@ -37,7 +37,7 @@ unsigned long ScreenPixel(Display* display, int x, int y) {
 }  // namespace
 
 int main() {
-  if (!CreateDemoWindow("Morvel", kWindowWidth, kWindowHeight, kWindowBits, true)) return 2;
+  if (!CreateDemoWindow(kFirstWindowTitle, kWindowWidth, kWindowHeight, kWindowBits, true)) return 2;
   Check(platform::WindowIsFullscreen(), "fullscreen window");
 
   // A known picture: red, with the bottom-left quarter green.

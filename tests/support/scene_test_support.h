@@ -15,6 +15,7 @@
 #include "platform/offscreen_context.h"
 #include "platform/picture_size.h"
 #include "platform/random.h"
+#include "resources/data_files.h"
 #include "sequencer/compositions.h"
 #include "sequencer/startup_loading.h"
 #include "sequencer/timeline_frame.h"
@@ -28,7 +29,8 @@ namespace fs = std::filesystem;
 inline fs::path GeneratedData() { return fs::path(TESSALINE_DATA_DIR); }
 
 inline bool HaveGeneratedData() {
-  return fs::exists(GeneratedData() / "data.dat") && fs::exists(GeneratedData() / "tris2.md2");
+  return fs::exists(GeneratedData() / kDataArchiveFileName) &&
+         fs::exists(GeneratedData() / kFigureModelFileName);
 }
 
 // Skips the calling test when the content generators have not run.
@@ -50,8 +52,10 @@ class ScratchShowDirectory {
     std::error_code ignored;
     fs::remove_all(root_, ignored);
     fs::create_directories(root_ / "data");
-    if (withArchive) fs::create_symlink(GeneratedData() / "data.dat", root_ / "data" / "data.dat");
-    if (withModel) fs::create_symlink(GeneratedData() / "tris2.md2", root_ / "data" / "tris2.md2");
+    for (const char* file : {withArchive ? kDataArchiveFileName : nullptr,
+                             withModel ? kFigureModelFileName : nullptr}) {
+      if (file) fs::create_symlink(GeneratedData() / file, root_ / "data" / file);
+    }
     fs::current_path(root_);
   }
   ~ScratchShowDirectory() {

@@ -1,7 +1,8 @@
 // The resource reader: lookup order, exact-name loose files against
-// case-blind archive entries, ReadBytes at the end, and damaged archives and
-// odd loose files that must give an empty record with a message.
+// case-blind archive entries, and damaged archives and odd loose files that
+// must give an empty record with a message.
 #include "resources/data_archive.h"
+#include "resources/data_files.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -21,7 +22,7 @@ namespace {
 std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
 
 std::string Contents(const MemoryFile& file) {
-  return file.data ? std::string(reinterpret_cast<const char*>(file.data), file.size) : "";
+  return std::string(file.bytes.begin(), file.bytes.end());
 }
 
 // Reads name with a fresh reader over archivePath (if any), capturing stdout.
@@ -40,29 +41,22 @@ Lookup ReadWith(DataArchive& archive, const char* name) {
 
 class DataArchiveTest : public testing::Test {
  protected:
-  void TearDown() override {
-    archive.CloseArchive();
-    for (MemoryFile& file : files) ReleaseMemoryFile(file);
-  }
-  Lookup Read(const char* name) {
-    Lookup result = ReadWith(archive, name);
-    files.push_back(result.file);
-    return result;
-  }
+  void TearDown() override { archive.CloseArchive(); }
+  Lookup Read(const char* name) { return ReadWith(archive, name); }
 
   ScratchDirectory scratch;
   DataArchive archive;
-  std::vector<MemoryFile> files;
 };
 
 TEST_F(DataArchiveTest, LooseFilesComeBeforeDataFolderBeforeArchive) {
   WriteFile("BG.tga", Bytes("working directory"));
   WriteFile("data/BG.tga", Bytes("data folder"));
   WriteFile("data/stone.tga", Bytes("data stone"));
+  const std::string archivePath = std::string("data/") + kDataArchiveFileName;
   ASSERT_TRUE(testfixture::WriteZip(
-      "data/data.dat", {{"BG.tga", Bytes("archive")}, {"stone.tga", Bytes("archive stone")},
+      archivePath, {{"BG.tga", Bytes("archive")}, {"stone.tga", Bytes("archive stone")},
                         {"eye.tga", Bytes("archive eye")}}));
-  ASSERT_TRUE(archive.OpenArchive("data/data.dat"));
+  ASSERT_TRUE(archive.OpenArchive(archivePath.c_str()));
   EXPECT_EQ(archive.isOpen, 1);
 
   EXPECT_EQ(Contents(Read("BG.tga").file), "working directory");
@@ -70,7 +64,6 @@ TEST_F(DataArchiveTest, LooseFilesComeBeforeDataFolderBeforeArchive) {
   const Lookup eye = Read("eye.tga");
   EXPECT_EQ(Contents(eye.file), "archive eye");
   EXPECT_STREQ(eye.file.name, "eye.tga");
-  EXPECT_EQ(eye.file.position, 0);
   EXPECT_EQ(eye.output, "");
 
   archive.lookupMode = ArchiveOnly;
@@ -89,18 +82,17 @@ TEST_F(DataArchiveTest, ArchiveEntriesIgnoreCaseLooseFilesDoNot) {
   EXPECT_EQ(Contents(Read("CLOUDS.tga").file), "clouds");
   // "BG.tga" is not "bg.tga" on disk, and the archive has neither.
   const Lookup bg = Read("BG.tga");
-  EXPECT_EQ(bg.file.size, 0);
-  EXPECT_EQ(bg.file.data, nullptr);
+  EXPECT_TRUE(bg.file.bytes.empty());
   EXPECT_EQ(bg.output, "\nFile BG.tga not found!\n");
 }
 
 TEST_F(DataArchiveTest, NotFoundIsSilentWithoutArchive) {
   WriteFile("data/BG.tga", Bytes("loose"));
-  EXPECT_FALSE(archive.OpenArchive("data/data.dat"));
+  EXPECT_FALSE(archive.OpenArchive((std::string("data/") + kDataArchiveFileName).c_str()));
   EXPECT_EQ(archive.isOpen, 0);
   EXPECT_EQ(Contents(Read("BG.tga").file), "loose");
   const Lookup missing = Read("missing.tga");
-  EXPECT_EQ(missing.file.size, 0);
+  EXPECT_TRUE(missing.file.bytes.empty());
   EXPECT_EQ(missing.output, "");
 }
 
@@ -112,7 +104,7 @@ TEST_F(DataArchiveTest, FailedReopenLeavesArchiveClosed) {
   EXPECT_EQ(archive.isOpen, 0);
   EXPECT_EQ(archive.zipHandle, nullptr);
   const Lookup a = Read("a.tga");
-  EXPECT_EQ(a.file.size, 0);
+  EXPECT_TRUE(a.file.bytes.empty());
   EXPECT_EQ(a.output, "");  // closed: silent
 
   EXPECT_TRUE(archive.OpenArchive("good.zip"));
@@ -134,7 +126,7 @@ TEST_F(DataArchiveTest, LongNamesAreCutInTheRecordOnly) {
   ASSERT_TRUE(archive.OpenArchive("data.zip"));
   const std::string hugeName(600, 'n');  // longer than any ZIP entry name
   const Lookup huge = Read(hugeName.c_str());
-  EXPECT_EQ(huge.file.size, 0);
+  EXPECT_TRUE(huge.file.bytes.empty());
   EXPECT_EQ(huge.output, "\nFile " + hugeName + " not found!\n");
   EXPECT_EQ(std::string(huge.file.name), hugeName.substr(0, 31));
 }
@@ -154,42 +146,8 @@ TEST_F(DataArchiveTest, OddLooseFilesArePassedOver) {
   // A zero-length loose file wins but reads as no file, and says so.
   WriteFile("empty.tga", {});
   const Lookup empty = Read("empty.tga");
-  EXPECT_EQ(empty.file.size, 0);
+  EXPECT_TRUE(empty.file.bytes.empty());
   EXPECT_EQ(empty.output, "\nFile empty.tga is damaged (empty file)!\n");
-}
-
-TEST(MemoryFileTest, ReadBytesStopsAtTheEnd) {
-  uint8_t bytes[5] = {1, 2, 3, 4, 5};
-  MemoryFile file;
-  file.data = bytes;
-  file.size = 5;
-  uint8_t out[8] = {};
-  int32_t got = -1;
-
-  file.ReadBytes(out, 2, &got);
-  EXPECT_EQ(got, 2);
-  EXPECT_EQ(file.position, 2);
-  file.ReadBytes(out, 3, &got);  // exactly what is left
-  EXPECT_EQ(got, 3);
-  EXPECT_EQ(out[2], 5);
-  EXPECT_EQ(file.position, 5);
-  file.ReadBytes(out, 4, &got);
-  EXPECT_EQ(got, 0);
-  EXPECT_EQ(file.position, 5);
-
-  file.position = 3;
-  file.ReadBytes(out, 8, &got);  // more than is left
-  EXPECT_EQ(got, 2);
-  EXPECT_EQ(out[0], 4);
-  EXPECT_EQ(out[1], 5);
-  EXPECT_EQ(file.position, 5);
-
-  file.position = -7;  // a corrupted position reads nothing
-  file.ReadBytes(out, 1, &got);
-  EXPECT_EQ(got, 0);
-  MemoryFile empty;
-  empty.ReadBytes(out, 4, &got);
-  EXPECT_EQ(got, 0);
 }
 
 // Archives whose entries lie: each gives an empty record and a single
@@ -225,8 +183,7 @@ TEST_P(DamagedEntryTest, GivesEmptyRecordAndOneLine) {
   ASSERT_TRUE(archive.OpenArchive("data.zip"));
 
   const Lookup bad = Read("bad.tga");
-  EXPECT_EQ(bad.file.size, 0);
-  EXPECT_EQ(bad.file.data, nullptr);
+  EXPECT_TRUE(bad.file.bytes.empty());
   EXPECT_EQ(bad.output, std::string("\nFile bad.tga is damaged (") + c.reason + ")!\n");
   EXPECT_EQ(Contents(Read("good.tga").file), "fine");
 }
@@ -261,20 +218,9 @@ TEST_F(DataArchiveTest, TruncatedArchiveFailsToOpenOrReadsAsDamaged) {
       continue;
     }
     const Lookup big = Read("big.tga");
-    EXPECT_TRUE(big.file.size == 0 || Contents(big.file) == std::string(payload.begin(), payload.end()))
+    EXPECT_TRUE(big.file.bytes.empty() || Contents(big.file) == std::string(payload.begin(), payload.end()))
         << keep;
   }
-}
-
-TEST_F(DataArchiveTest, ResourceSizeOfLooseFileAndCurrentEntry) {
-  WriteFile("loose.tga", Bytes("12345"));
-  ASSERT_TRUE(testfixture::WriteZip("data.zip", {{"entry.tga", Bytes("1234567")}}));
-  ASSERT_TRUE(archive.OpenArchive("data.zip"));
-  EXPECT_EQ(archive.ResourceSize("loose.tga"), 5);
-  Read("entry.tga");  // makes it the current entry
-  EXPECT_EQ(archive.ResourceSize("entry.tga"), 7);
-  archive.lookupMode = LooseOnly;
-  EXPECT_EQ(archive.ResourceSize("entry.tga"), 0);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "resources/data_archive.h"
+#include "resources/data_files.h"
 #include "tests/support/scratch_directory.h"
 #include "tests/support/zip_fixture.h"
 
@@ -22,7 +23,7 @@ namespace {
 std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
 
 std::string Contents(const MemoryFile& file) {
-  return file.data ? std::string(reinterpret_cast<const char*>(file.data), file.size) : "";
+  return std::string(file.bytes.begin(), file.bytes.end());
 }
 
 // Puts dataFolder back for the tests that follow.
@@ -54,18 +55,19 @@ TEST_F(DataFolderTest, WorkingDirectorysDataFolderIsTakenWheneverItExists) {
   dataFolder = "elsewhere";
   EXPECT_TRUE(LocateDataFolder());
   EXPECT_EQ(dataFolder, "data");
-  EXPECT_EQ(DataPath("soul.mp3"), "data/soul.mp3");
-  EXPECT_EQ(DataPlacesSearched("soul.mp3"), (scratch.path() / "data/soul.mp3").string());
+  EXPECT_EQ(DataPath(kMusicFileName), std::string("data/") + kMusicFileName);
+  EXPECT_EQ(DataPlacesSearched(kMusicFileName), (scratch.path() / "data" / kMusicFileName).string());
 }
 
 TEST_F(DataFolderTest, WithoutAnyDataFolderTheMessageNamesBothPlaces) {
   // The test program's installed folder (beside the build tree) does not exist.
   EXPECT_FALSE(LocateDataFolder());
   EXPECT_EQ(dataFolder, "data");
-  const std::string places = DataPlacesSearched("soul.mp3");
-  EXPECT_EQ(places.rfind((scratch.path() / "data/soul.mp3").string() + " and /", 0), 0u)
+  const std::string places = DataPlacesSearched(kMusicFileName);
+  EXPECT_EQ(places.rfind((scratch.path() / "data" / kMusicFileName).string() + " and /", 0), 0u)
       << places;
-  EXPECT_NE(places.find("/share/tessaline/data/soul.mp3"), std::string::npos) << places;
+  EXPECT_NE(places.find(std::string("/share/tessaline/data/") + kMusicFileName), std::string::npos)
+      << places;
 }
 
 TEST_F(DataFolderTest, ReaderLooksInTheWorkingDirectoryThenTheChosenFolderThenItsArchive) {
@@ -75,13 +77,13 @@ TEST_F(DataFolderTest, ReaderLooksInTheWorkingDirectoryThenTheChosenFolderThenIt
   WriteFile(installed / "stone.tga", Bytes("installed loose stone"));
   // data/ in the working directory is not looked at once another folder is chosen.
   WriteFile("data/eye.tga", Bytes("working data"));
-  ASSERT_TRUE(testfixture::WriteZip((installed / "data.dat").string(),
+  ASSERT_TRUE(testfixture::WriteZip((installed / kDataArchiveFileName).string(),
                                     {{"BG.tga", Bytes("archive")},
                                      {"STONE.TGA", Bytes("archive stone")},
                                      {"eye.tga", Bytes("archive eye")}}));
   dataFolder = installed.string();
   DataArchive archive;
-  ASSERT_TRUE(archive.OpenArchive(DataPath("data.dat").c_str()));
+  ASSERT_TRUE(archive.OpenArchive(DataPath(kDataArchiveFileName).c_str()));
 
   const struct {
     const char* name;
@@ -92,9 +94,7 @@ TEST_F(DataFolderTest, ReaderLooksInTheWorkingDirectoryThenTheChosenFolderThenIt
       {"eye.tga", "archive eye"},
   };
   for (const auto& c : cases) {
-    MemoryFile file = archive.ReadResource(c.name);
-    EXPECT_EQ(Contents(file), c.expected) << c.name;
-    ReleaseMemoryFile(file);
+    EXPECT_EQ(Contents(archive.ReadResource(c.name)), c.expected) << c.name;
   }
   archive.CloseArchive();
 }

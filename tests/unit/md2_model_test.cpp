@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "resources/data_files.h"
 #include "resources/md2_parser.h"
 #include "tests/support/md2_fixture.h"
 #include "tests/support/scratch_directory.h"
@@ -35,11 +36,11 @@ std::vector<AnimationRange> Animations(const std::vector<std::string>& names) {
   const Md2Model model = Parse(MakeMd2(NamedFramesFixture(names)));
   std::vector<AnimationRange> ranges;
   for (const Md2Animation& a : model.animations) ranges.push_back({a.name, a.firstFrame, a.endFrame});
-  EXPECT_EQ(model.animationCount, static_cast<int32_t>(ranges.size()));
+  const int32_t keyframeCount = static_cast<int32_t>(model.keyframes.size());
   for (const AnimationRange& r : ranges) {
     EXPECT_GE(r.firstFrame, 0);
-    EXPECT_LT(r.firstFrame, model.keyframeCount);
-    EXPECT_LT(r.endFrame, model.keyframeCount);
+    EXPECT_LT(r.firstFrame, keyframeCount);
+    EXPECT_LT(r.endFrame, keyframeCount);
   }
   return ranges;
 }
@@ -62,7 +63,7 @@ TEST(Md2ParserTest, DecodesVerticesIntoGlAxes) {
   fixture.frames[0].vertices = {{10, 20, 30}, {0, 0, 0}, {255, 255, 255}};
   fixture.frames[0].translate = {0, 0, 0};
   const Md2Model model = Parse(MakeMd2(fixture));
-  ASSERT_EQ(model.keyframeCount, 1);
+  ASSERT_EQ(model.keyframes.size(), 1u);
   const Md2Vec3 v = model.keyframes[0].vertices[0];
   EXPECT_FLOAT_EQ(v.x, 10);
   EXPECT_FLOAT_EQ(v.y, 90);
@@ -92,11 +93,7 @@ TEST(Md2ParserTest, FacesAndTexCoordsLiveInKeyframeZero) {
   EXPECT_FLOAT_EQ(k0.texCoords[1].u, 0.5f);
   EXPECT_FLOAT_EQ(k0.texCoords[1].v, 0.75f);
   EXPECT_FLOAT_EQ(k0.texCoords[2].v, 0.0f);
-  for (const Md2Keyframe& k : model.keyframes) {
-    EXPECT_EQ(k.vertexCount, 3);
-    EXPECT_EQ(k.faceCount, 2);
-    EXPECT_EQ(k.texCoordCount, 3);
-  }
+  for (const Md2Keyframe& k : model.keyframes) EXPECT_EQ(k.vertices.size(), 3u);
   EXPECT_TRUE(model.keyframes[1].faces.empty());
   EXPECT_TRUE(model.keyframes[2].texCoords.empty());
   EXPECT_FLOAT_EQ(model.keyframes[2].vertices[0].x, 2);  // frames stay in file order
@@ -213,31 +210,36 @@ class Md2LoadTest : public testing::Test {
   }
   std::string Load(Md2Model& model, const char* path, bool expected) {
     testing::internal::CaptureStderr();
-    EXPECT_EQ(md2Reader.LoadMd2Model(model, path, "data/ctr.bmp"), expected) << path;
+    EXPECT_EQ(LoadMd2Model(model, path, kFigureSkinName), expected) << path;
     return testing::internal::GetCapturedStderr();
   }
   ScratchDirectory scratch;
 };
 
 TEST_F(Md2LoadTest, LoadsAndReloadsWithOneMaterial) {
-  WriteFile("data/tris2.md2", MakeMd2(NamedFramesFixture(Concat(Numbered("stand", 1, 4), Numbered("run", 1, 3)))));
+  const std::string path = std::string("data/") + kFigureModelFileName;
+  WriteFile(path, MakeMd2(NamedFramesFixture(Concat(Numbered("stand", 1, 4), Numbered("run", 1, 3)))));
   Md2Model model;
-  EXPECT_EQ(Load(model, "data/tris2.md2", true), "");
-  EXPECT_EQ(model.keyframeCount, 7);
-  EXPECT_EQ(model.animationCount, 2);
-  ASSERT_EQ(model.materialCount, 1);
-  EXPECT_STREQ(model.materials[0].imageFile, "data/ctr.bmp");
+  EXPECT_EQ(Load(model, path.c_str(), true), "");
+  EXPECT_EQ(model.keyframes.size(), 7u);
+  EXPECT_EQ(model.animations.size(), 2u);
+  ASSERT_EQ(model.materials.size(), 1u);
+  EXPECT_STREQ(model.materials[0].imageFile, kFigureSkinName);
   model.currentAnimation = 1;
   model.currentFrame = 5;
-  Load(model, "data/tris2.md2", true);
+  Load(model, path.c_str(), true);
   EXPECT_EQ(model.materials.size(), 1u);
   EXPECT_EQ(model.currentFrame, 0);
   EXPECT_EQ(model.currentAnimation, 0);
-  EXPECT_TRUE(md2Reader.LoadMd2Model(model, "data/tris2.md2", nullptr));
-  EXPECT_EQ(model.materialCount, 0);
+  EXPECT_TRUE(LoadMd2Model(model, path.c_str(), nullptr));
+  EXPECT_TRUE(model.materials.empty());
+  model.currentAnimation = 1;
+  model.currentFrame = 5;
   model.Clear();
   EXPECT_TRUE(model.keyframes.empty());
-  EXPECT_EQ(model.keyframeCount, 0);
+  EXPECT_TRUE(model.animations.empty());
+  EXPECT_EQ(model.currentAnimation, 0);
+  EXPECT_EQ(model.currentFrame, 0);
 }
 
 TEST_F(Md2LoadTest, FailuresShowTheFileAndKeepTheModel) {
@@ -269,9 +271,9 @@ TEST_F(Md2LoadTest, FailuresShowTheFileAndKeepTheModel) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Load(model, c.path, false), c.message);
-    EXPECT_EQ(model.keyframeCount, 3) << c.path;
+    EXPECT_EQ(model.keyframes.size(), 3u) << c.path;
     EXPECT_EQ(model.currentFrame, 1) << c.path;
-    EXPECT_EQ(model.animationCount, 1) << c.path;
+    EXPECT_EQ(model.animations.size(), 1u) << c.path;
   }
 }
 

@@ -1,5 +1,5 @@
 // Window messages through SDL's real event queue into the window procedure:
-// virtual-key codes, auto-repeat, keys beyond the table, minimise and
+// the keys the demo reads, auto-repeat, keys it does not read, minimise and
 // restore, and a close turned into the quit that ends the loop.
 #include <gtest/gtest.h>
 
@@ -18,22 +18,24 @@ class WindowMessages : public testing::Test {
     ASSERT_TRUE(testinput::StartEventQueue());
     DrainQueue();
     std::memset(KeyState, 0, sizeof KeyState);
+    std::memset(KeyPressed, 0, sizeof KeyPressed);
     active = 1;
   }
   void TearDown() override {
     DrainQueue();
     std::memset(KeyState, 0, sizeof KeyState);
+    std::memset(KeyPressed, 0, sizeof KeyPressed);
     active = 1;
   }
   static void DrainQueue() {
     platform::WindowMessage message;
-    while (platform::PeekWindowMessage(&message)) {
+    while (platform::PollWindowMessage(&message)) {
     }
   }
   // Takes exactly one message and hands it to the window procedure.
   static platform::WindowMessage Dispatch() {
     platform::WindowMessage message;
-    EXPECT_TRUE(platform::PeekWindowMessage(&message));
+    EXPECT_TRUE(platform::PollWindowMessage(&message));
     HandleWindowMessage(message);
     return message;
   }
@@ -41,66 +43,59 @@ class WindowMessages : public testing::Test {
 
 }  // namespace
 
-TEST(VirtualKeys, CodesOfTheKeysTheDemoAndViewersUse) {
-  EXPECT_EQ(platform::VirtualKeyFromKeycode(testinput::KeycodeEscape()), 27);
-  EXPECT_EQ(platform::VirtualKeyFromKeycode(testinput::KeycodeF1()), 112);
-  EXPECT_EQ(platform::VirtualKeyFromKeycode(testinput::KeycodeF1() + 11), 123);  // F12
-  EXPECT_EQ(platform::VirtualKeyFromKeycode('a'), 'A');
-  EXPECT_EQ(platform::VirtualKeyFromKeycode('z'), 'Z');
-  EXPECT_EQ(platform::VirtualKeyFromKeycode('0'), '0');
-  EXPECT_EQ(platform::VirtualKeyFromKeycode(' '), 32);
-  EXPECT_EQ(platform::VirtualKeyFromKeycode('\r'), 13);
-  EXPECT_EQ(platform::VirtualKeyFromKeycode(';'), 186);
-  // A key code no virtual key stands for.
-  EXPECT_EQ(platform::VirtualKeyFromKeycode(0x40000101), -1);
-  EXPECT_EQ(platform::VirtualKeyFromKeycode(0), -1);
-}
-
-TEST(VirtualKeys, EveryCodeFitsTheKeyTable) {
-  // Sweep printable codes and the whole scancode-derived range.
+TEST(Keys, OnlyEscapeAndF1AreRead) {
+  using platform::Key;
+  EXPECT_EQ(platform::KeyFromKeycode(testinput::KeycodeEscape()), Key::Escape);
+  EXPECT_EQ(platform::KeyFromKeycode(testinput::KeycodeF1()), Key::F1);
+  // Sweep printable codes and the whole scancode-derived range: F2 .. F12,
+  // letters, digits, space, Return and the rest name no key the demo reads.
   for (int code = 0; code < 0x200; ++code) {
-    const int vk = platform::VirtualKeyFromKeycode(code);
-    ASSERT_LT(vk, 256) << code;
-    const int scancodeKey = platform::VirtualKeyFromKeycode(code | 0x40000000);
-    ASSERT_LT(scancodeKey, 256) << code;
+    for (const int keycode : {code, code | 0x40000000}) {
+      if (keycode == testinput::KeycodeEscape() || keycode == testinput::KeycodeF1()) continue;
+      ASSERT_EQ(platform::KeyFromKeycode(keycode), Key::Unread) << keycode;
+    }
   }
 }
 
 TEST_F(WindowMessages, KeyDownAndUpSetAndClearTheirEntry) {
   testinput::QueueKeyEvent(testinput::KeycodeEscape(), true, false);
   EXPECT_EQ(Dispatch().type, platform::WindowMessageType::KeyDown);
-  EXPECT_EQ(KeyState[27], 1);
+  EXPECT_EQ(KeyState[platform::Key::Escape], 1);
   testinput::QueueKeyEvent(testinput::KeycodeEscape(), false, false);
   EXPECT_EQ(Dispatch().type, platform::WindowMessageType::KeyUp);
-  EXPECT_EQ(KeyState[27], 0);
+  EXPECT_EQ(KeyState[platform::Key::Escape], 0);
 }
 
 TEST_F(WindowMessages, AutoRepeatCountsAsKeyDown) {
   testinput::QueueKeyEvent(testinput::KeycodeF1(), true, false);
   Dispatch();
-  EXPECT_EQ(KeyState[112], 1);
-  KeyState[112] = 0;  // the loop clears it when it toggles
+  EXPECT_EQ(KeyState[platform::Key::F1], 1);
+  KeyState[platform::Key::F1] = 0;  // the loop clears it when it toggles
   testinput::QueueKeyEvent(testinput::KeycodeF1(), true, true);
   const platform::WindowMessage repeat = Dispatch();
   EXPECT_EQ(repeat.type, platform::WindowMessageType::KeyDown);
-  EXPECT_EQ(KeyState[112], 1);
+  EXPECT_EQ(KeyState[platform::Key::F1], 1);
 }
 
-TEST_F(WindowMessages, KeysWithoutACodeTouchNothing) {
-  testinput::QueueKeyEvent(0x40000101, true, false);  // no virtual key
-  const platform::WindowMessage message = Dispatch();
-  EXPECT_EQ(message.type, platform::WindowMessageType::KeyDown);
-  EXPECT_EQ(message.virtualKey, -1);
-  for (int i = 0; i < 256; ++i) ASSERT_EQ(KeyState[i], 0) << i;
+TEST_F(WindowMessages, KeysTheDemoDoesNotReadTouchNothing) {
+  for (const int keycode : {0x40000101, int{'a'}, testinput::KeycodeF1() + 1}) {
+    testinput::QueueKeyEvent(keycode, true, false);
+    const platform::WindowMessage message = Dispatch();
+    EXPECT_EQ(message.type, platform::WindowMessageType::KeyDown);
+    EXPECT_EQ(message.key, platform::Key::Unread) << keycode;
+  }
+  for (int i = 0; i < platform::kReadKeyCount; ++i) ASSERT_EQ(KeyState[i], 0) << i;
+  for (int i = 0; i < platform::kReadKeyCount; ++i) ASSERT_EQ(KeyPressed[i], 0) << i;
 
-  // Codes outside the table given to the window procedure directly.
-  for (int code : {-1, 256, 1000}) {
+  // Values beyond the table given to the window procedure directly.
+  for (const int value : {int{platform::Key::Unread}, 200, 255}) {
     platform::WindowMessage down;
     down.type = platform::WindowMessageType::KeyDown;
-    down.virtualKey = code;
+    down.key = static_cast<platform::Key>(value);
     HandleWindowMessage(down);
   }
-  for (int i = 0; i < 256; ++i) ASSERT_EQ(KeyState[i], 0) << i;
+  for (int i = 0; i < platform::kReadKeyCount; ++i) ASSERT_EQ(KeyState[i], 0) << i;
+  for (int i = 0; i < platform::kReadKeyCount; ++i) ASSERT_EQ(KeyPressed[i], 0) << i;
 }
 
 TEST_F(WindowMessages, MinimiseAndRestoreDriveActive) {
@@ -119,21 +114,22 @@ TEST_F(WindowMessages, CloseQueuesTheQuitMessage) {
   close.type = platform::WindowMessageType::Close;
   HandleWindowMessage(close);
   platform::WindowMessage next;
-  ASSERT_TRUE(platform::PeekWindowMessage(&next));
+  ASSERT_TRUE(platform::PollWindowMessage(&next));
   EXPECT_EQ(next.type, platform::WindowMessageType::Quit);
-  EXPECT_FALSE(platform::PeekWindowMessage(&next));
+  EXPECT_FALSE(platform::PollWindowMessage(&next));
 }
 
-TEST_F(WindowMessages, OneMessagePerPeekInQueueOrder) {
-  testinput::QueueKeyEvent('a', true, false);
-  testinput::QueueKeyEvent('b', true, false);
-  testinput::QueueKeyEvent('a', false, false);
+TEST_F(WindowMessages, OneMessagePerPollInQueueOrder) {
+  testinput::QueueKeyEvent(testinput::KeycodeEscape(), true, false);
+  testinput::QueueKeyEvent(testinput::KeycodeF1(), true, false);
+  testinput::QueueKeyEvent(testinput::KeycodeEscape(), false, false);
   platform::WindowMessage message;
-  ASSERT_TRUE(platform::PeekWindowMessage(&message));
-  EXPECT_EQ(message.virtualKey, 'A');
-  ASSERT_TRUE(platform::PeekWindowMessage(&message));
-  EXPECT_EQ(message.virtualKey, 'B');
-  ASSERT_TRUE(platform::PeekWindowMessage(&message));
+  ASSERT_TRUE(platform::PollWindowMessage(&message));
+  EXPECT_EQ(message.key, platform::Key::Escape);
+  ASSERT_TRUE(platform::PollWindowMessage(&message));
+  EXPECT_EQ(message.key, platform::Key::F1);
+  ASSERT_TRUE(platform::PollWindowMessage(&message));
   EXPECT_EQ(message.type, platform::WindowMessageType::KeyUp);
-  EXPECT_FALSE(platform::PeekWindowMessage(&message));
+  EXPECT_EQ(message.key, platform::Key::Escape);
+  EXPECT_FALSE(platform::PollWindowMessage(&message));
 }

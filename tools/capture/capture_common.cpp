@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "resources/data_archive.h"
+#include "resources/data_files.h"
 #include "resources/data_folder.h"
 #include "resources/resource_report.h"
 #include "tools/capture/progress_bar.h"
@@ -58,7 +59,7 @@ bool ShowFilesUsable(const CaptureOptions& options) {
   std::vector<std::string> problems = ResourceProblems();
   // Without the archive the demo silently finds only loose files.
   if (!dataArchive.isOpen) {
-    const std::string archive = DataPath("data.dat");
+    const std::string archive = DataPath(kDataArchiveFileName);
     bool named = false;
     for (const std::string& p : problems) named = named || p.find(archive) != std::string::npos;
     if (!named) problems.insert(problems.begin(), "File " + archive + " not found");

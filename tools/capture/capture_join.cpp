@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "resources/data_files.h"
 #include "resources/data_folder.h"
 #include "tools/capture/capture_modes.h"
 #include "tools/capture/output_file.h"
@@ -113,7 +114,7 @@ int RunJoinCapture(const CaptureOptions& options, const ShowSchedule&) {
   if (whole.lossless && container != "matroska") {
     return CaptureError(kExitBadArguments, "--join: the parts are FFV1: name the video .mkv");
   }
-  const std::string soundtrack = DataPath("soul.mp3");
+  const std::string soundtrack = DataPath(kMusicFileName);
 
   char listName[] = "/tmp/tessaline-join-XXXXXX";
   const int listFd = mkstemp(listName);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/message_box.h"
+#include "resources/data_files.h"
 #include "resources/data_folder.h"
 #include "tools/capture/capture_modes.h"
 #include "tools/capture/capture_options.h"
@@ -55,8 +56,8 @@ int main(int argc, char** argv) {
                                           "(the build directory) or install Tessaline");
   }
   if ((options.mode == CaptureMode::Video || options.mode == CaptureMode::Join) &&
-      !IsReadableFile(DataPath("soul.mp3").c_str())) {
-    return CaptureError(kExitFailure, "the soundtrack " + DataPlacesSearched("soul.mp3") +
+      !IsReadableFile(DataPath(kMusicFileName).c_str())) {
+    return CaptureError(kExitFailure, "the soundtrack " + DataPlacesSearched(kMusicFileName) +
                                           " is missing or unreadable");
   }
 

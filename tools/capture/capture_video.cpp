@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "resources/data_files.h"
 #include "resources/data_folder.h"
 #include "tools/capture/capture_modes.h"
 #include "tools/capture/frame_pixels.h"
@@ -44,7 +45,7 @@ int RunVideoCapture(const CaptureOptions& options, const ShowSchedule& schedule)
   }
   VideoSettings video;
   video.outputPath = options.outputPath;
-  video.audioPath = DataPath("soul.mp3");
+  video.audioPath = DataPath(kMusicFileName);
   // Show frame k is the video's frame k - first, shown (k - first) / fps in.
   video.audioStartSeconds = FrameSeconds(range.first - 1, options.fps);
   video.audioSeconds = FrameSeconds(range.last, options.fps) - video.audioStartSeconds;

@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "resources/data_files.h"
 #include "tools/imagegen/emblem_icon.h"
 #include "tools/imagegen/figure_mesh.h"
 #include "tools/imagegen/figure_motions.h"
@@ -131,7 +132,7 @@ int main(int argc, char** argv) {
   std::vector<ArchiveEntry> entries;
   for (const NamedImage& n : images) entries.push_back({n.name, EncodeTga(n.image)});
   const double encodeSeconds = SecondsSince(start);
-  const std::string archivePath = dataDir + "/data.dat";
+  const std::string archivePath = dataDir + "/" + kDataArchiveFileName;
   if (!WriteReplacing(archivePath, [&](const std::string& p) { return WriteZipArchive(p, entries); })) return 1;
 
   // The figure: every frame of every motion, named stand01, stand02, ...
@@ -148,14 +149,15 @@ int main(int argc, char** argv) {
       }
     }
   // Then five frames across each of the three motions the scenes play.
-  for (int m : {1, 9, 11})
+  for (int m : {kFigureAnimationsPlayed.slot3, kFigureAnimationsPlayed.slot4,
+                kFigureAnimationsPlayed.slot12})
     for (int k = 0; k < 5; ++k) {
       const int f = k * motions[m].frameCount / 5;
       samples.push_back(PoseFigure(figure, MotionPose(m, f)));
       labels.push_back(std::to_string(m) + " " + FrameName(m, f));
     }
-  const Bytes model = EncodeMd2(figure, frames, "data/ctr.bmp");
-  const std::string modelPath = dataDir + "/tris2.md2";
+  const Bytes model = EncodeMd2(figure, frames, kFigureSkinName);
+  const std::string modelPath = dataDir + "/" + kFigureModelFileName;
   if (!WriteReplacing(modelPath, [&](const std::string& p) { return WriteFileBytes(p, model); })) return 1;
   const double dataSeconds = SecondsSince(start);
 
@@ -179,9 +181,9 @@ int main(int argc, char** argv) {
   std::printf("imagegen: %zu images painted in %.2f s, encoded after %.2f s; data written after %.2f s; review sheets "
               "after %.2f s\n",
               images.size(), paintSeconds, encodeSeconds, dataSeconds, SecondsSince(start));
-  std::printf("imagegen: data.dat %ld bytes; tris2.md2 %zu bytes: %zu vertices, %zu triangles, %zu texture coordinates, "
+  std::printf("imagegen: %s %ld bytes; %s %zu bytes: %zu vertices, %zu triangles, %zu texture coordinates, "
               "%zu frames, %zu animations\n",
-              archiveBytes, model.size(), figure.vertices.size(), figure.triangles.size(), figure.texCoords.size(),
+              kDataArchiveFileName, archiveBytes, kFigureModelFileName, model.size(), figure.vertices.size(), figure.triangles.size(), figure.texCoords.size(),
               frames.size(), motions.size());
   if (!iconDir.empty() && iconsOk) std::printf("imagegen: icons written to %s\n", iconDir.c_str());
   return sheetsOk && iconsOk ? 0 : 1;

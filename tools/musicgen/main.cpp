@@ -1,7 +1,8 @@
-// musicgen: composes, synthesises, masters and encodes the soundtrack.
-//   musicgen OUTPUT.mp3 [--spectrogram PICTURE.png]
+// musicgen: composes, synthesises, masters and encodes the soundtrack into
+// the data folder given, under the name the demo opens.
+//   musicgen DATA-DIR [--spectrogram PICTURE.png]
 // Prints the figures a reviewer wants (times, duration, loudness, true peak,
-// size), measured again on the decoded MP3. Writes OUTPUT atomically.
+// size), measured again on the decoded MP3. Writes the file atomically.
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -15,6 +16,7 @@
 #include "mixdown.h"
 #include "mp3_codec.h"
 #include "oscillators.h"
+#include "resources/data_files.h"
 #include "score.h"
 #include "spectrogram.h"
 
@@ -27,19 +29,20 @@ static double SecondsSince(std::chrono::steady_clock::time_point start)
 
 int main(int argc, char** argv)
 {
-    std::string output, spectrogramPath;
+    std::string dataDir, spectrogramPath;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--spectrogram") == 0 && i + 1 < argc) spectrogramPath = argv[++i];
-        else if (argv[i][0] != '-' && output.empty()) output = argv[i];
+        else if (argv[i][0] != '-' && dataDir.empty()) dataDir = argv[i];
         else {
-            std::fprintf(stderr, "usage: musicgen OUTPUT.mp3 [--spectrogram PICTURE.png]\n");
+            std::fprintf(stderr, "usage: musicgen DATA-DIR [--spectrogram PICTURE.png]\n");
             return 2;
         }
     }
-    if (output.empty()) {
-        std::fprintf(stderr, "usage: musicgen OUTPUT.mp3 [--spectrogram PICTURE.png]\n");
+    if (dataDir.empty()) {
+        std::fprintf(stderr, "usage: musicgen DATA-DIR [--spectrogram PICTURE.png]\n");
         return 2;
     }
+    const std::string output = dataDir + "/" + kMusicFileName;
 
     const auto start = std::chrono::steady_clock::now();
     const Score& score = SoulScore();
