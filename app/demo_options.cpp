@@ -31,8 +31,8 @@ std::string DemoUsageLine() { return "Usage: tessaline [--start SECONDS] [--help
 
 std::string DemoHelp() {
   char show[96];
-  std::snprintf(show, sizeof show, "%d scenes and their music, about %.0f seconds,", kShowSceneCount,
-                SlotStartSeconds(kEndOfShowSlot));
+  std::snprintf(show, sizeof show, "%d scenes and their music, about %.0f seconds,",
+                kShowSceneCount, SlotStartSeconds(kEndOfShowSlot));
   return DemoUsageLine() + "\n\nPlays the Tessaline show: " + show + R"(
 fullscreen. F1 switches between fullscreen and a window, Escape quits. Run it
 in the directory that holds data/.
@@ -47,8 +47,7 @@ Options:
 )";
 }
 
-bool ParseDemoOptions(int argc, const char* const* argv, DemoOptions* options,
-                      std::string* error) {
+bool ParseDemoOptions(int argc, const char* const* argv, DemoOptions* options, std::string* error) {
   DemoOptions parsed;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];

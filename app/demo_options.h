@@ -16,8 +16,7 @@ constexpr int kExitBadArguments = 2;
 constexpr int kStartFramesPerSecond = 60;
 
 // False with a one-line reason for bad arguments (also a --start past the end).
-bool ParseDemoOptions(int argc, const char* const* argv, DemoOptions* options,
-                      std::string* error);
+bool ParseDemoOptions(int argc, const char* const* argv, DemoOptions* options, std::string* error);
 
 std::string DemoUsageLine();  // "Usage: tessaline [--start SECONDS] [--help] [--version]"
 std::string DemoHelp();       // the --help text

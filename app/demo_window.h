@@ -10,7 +10,7 @@ struct DemoWindow {
   // Which parts exist, so that teardown takes down only what was built.
   bool window = false;
   bool renderContext = false;
-  uint8_t fullscreen = 1;     // fullscreen wanted (and in force once created)
+  uint8_t fullscreen = 1;  // fullscreen wanted (and in force once created)
   // The viewer declined windowed mode when no fullscreen window could be
   // had: the show ends, by choice rather than by failure.
   bool declinedWindowed = false;

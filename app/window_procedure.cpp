@@ -7,12 +7,8 @@
 void HandleWindowMessage(const platform::WindowMessage& message) {
   using platform::WindowMessageType;
   switch (message.type) {
-    case WindowMessageType::Activate:
-      active = message.minimised ? 0 : 1;
-      break;
-    case WindowMessageType::Close:
-      platform::QueueQuitMessage();
-      break;
+    case WindowMessageType::Activate: active = message.minimised ? 0 : 1; break;
+    case WindowMessageType::Close: platform::QueueQuitMessage(); break;
     case WindowMessageType::KeyDown:
     case WindowMessageType::KeyUp:
       // Keys the demo does not read are not recorded.
@@ -22,11 +18,8 @@ void HandleWindowMessage(const platform::WindowMessage& message) {
         if (down) KeyPressed[message.key] = 1;
       }
       break;
-    case WindowMessageType::Size:
-      ResizeScene(message.width, message.height);
-      break;
+    case WindowMessageType::Size: ResizeScene(message.width, message.height); break;
     case WindowMessageType::Quit:
-    case WindowMessageType::Other:
-      break;
+    case WindowMessageType::Other: break;
   }
 }

@@ -19,7 +19,6 @@
 #include <filesystem>
 #include <string>
 
-
 #include "app/demo_window.h"
 #include "app/show_frame.h"
 #include "platform/clock.h"
@@ -88,7 +87,8 @@ int main(int argc, char** argv) {
     const std::string musicPath = DataPath(kMusicFileName);
     const bool music = audio && platform::OpenMusicStream(musicPath.c_str());
     if (!music) std::printf("note: no music stream (%s or audio missing)\n", musicPath.c_str());
-    if (!CreateDemoWindow(kFirstWindowTitle, kWindowWidth, kWindowHeight, kWindowBits, !startWindowed)) {
+    if (!CreateDemoWindow(kFirstWindowTitle, kWindowWidth, kWindowHeight, kWindowBits,
+                          !startWindowed)) {
       std::printf("no window could be created\n");
       return 1;
     }

@@ -66,8 +66,9 @@ void PrintSlotTable() {
   // On a busy machine the wall times say more about the neighbours than about
   // the show; the CPU times do not. Idle estimate: the drawing thread's time,
   // or the process's time spread over two cores, whichever is longer.
-  std::printf("slot  frames  median ms  slow-tenth ms  median fps  slow-tenth fps"
-              "  cpu ms (all)  cpu ms (draw)  idle fps est.\n");
+  std::printf(
+      "slot  frames  median ms  slow-tenth ms  median fps  slow-tenth fps"
+      "  cpu ms (all)  cpu ms (draw)  idle fps est.\n");
   for (int slot = 0; slot < kSceneSlotCount - 1; ++slot) {
     const auto& times = frameMs[slot];
     if (times.empty()) continue;
@@ -101,7 +102,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   const auto startupBegin = Clock::now();
-  if (!CreateDemoWindow(kFirstWindowTitle, kWindowWidth, kWindowHeight, kWindowBits, demoWindow.fullscreen))
+  if (!CreateDemoWindow(kFirstWindowTitle, kWindowWidth, kWindowHeight, kWindowBits,
+                        demoWindow.fullscreen))
     return 1;
   startupMs = MillisecondsSince(startupBegin);
   frameClock.Start();

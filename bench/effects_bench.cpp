@@ -19,9 +19,9 @@
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -82,14 +82,16 @@ int main(int argc, char** argv) {
   const double seconds = argc > 2 ? std::atof(argv[2]) : 2.0;
   const std::string only = argc > 3 ? argv[3] : "";
   std::string error;
-  if (!platform::CreateOffscreenContext(platform::kPictureWidth, platform::kPictureHeight, &error)) {
+  if (!platform::CreateOffscreenContext(platform::kPictureWidth, platform::kPictureHeight,
+                                        &error)) {
     std::fprintf(stderr, "effects_bench: no offscreen GL context: %s\n", error.c_str());
     return 1;
   }
   std::printf("GL renderer: %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
   // The show's own start-up, as after window creation, from the folder that
   // holds data/.
-  const std::filesystem::path showFolder = std::filesystem::path(archive).parent_path().parent_path();
+  const std::filesystem::path showFolder =
+      std::filesystem::path(archive).parent_path().parent_path();
   if (!showFolder.empty()) std::filesystem::current_path(showFolder);
   PrepareShowContext(platform::kPictureWidth, platform::kPictureHeight);
   for (TgaTexture* texture : {&bgTexture, &stoneTexture, &marmorTexture, &veitexTexture,
@@ -103,7 +105,8 @@ int main(int argc, char** argv) {
       // Reference load: one full-screen additive textured quad (about 340 fps
       // measured on an idle machine of this kind). Effects' costs relative to
       // it survive a busy machine better than absolute rates.
-      {"reference quad", [] {
+      {"reference quad",
+       [] {
          glDisable(GL_DEPTH_TEST);
          glEnable(GL_BLEND);
          glBlendFunc(GL_SRC_ALPHA, GL_ONE);
@@ -121,7 +124,8 @@ int main(int argc, char** argv) {
          glDisable(GL_BLEND);
          glEnable(GL_DEPTH_TEST);
        }},
-      {"shard field", [] {
+      {"shard field",
+       [] {
          glBindTexture(GL_TEXTURE_2D, introtxtTexture.textureName);
          glEnable(GL_BLEND);
          glBlendFunc(GL_SRC_ALPHA, GL_ONE);
@@ -129,29 +133,35 @@ int main(int argc, char** argv) {
          glTranslatef(0.0f, 0.0f, -100.0f);
          DrawShardField();
        }},
-      {"scratch lines", [] {
+      {"scratch lines",
+       [] {
          BeginOrtho2D();
          DrawScratchLines();
          EndOrtho2D();
        }},
-      {"wobble tunnel", [] {
+      {"wobble tunnel",
+       [] {
          glColor3f(1.0f, 1.0f, 1.0f);
          DrawWobbleTunnel(stoneTexture.textureName);
        }},
-      {"chrome mesh", [] {
+      {"chrome mesh",
+       [] {
          EnablePointLight();
          DrawChromeMesh();
        }},
-      {"scrolling strip", [] {
+      {"scrolling strip",
+       [] {
          glPushMatrix();
          DrawScrollingStrip();
          glPopMatrix();
        }},
-      {"spinning meshes", [] {
+      {"spinning meshes",
+       [] {
          EnablePointLight();
          DrawSpinningMeshes();
        }},
-      {"marble mesh in fog", [] {
+      {"marble mesh in fog",
+       [] {
          glEnable(GL_FOG);
          SetNearBlackFog();
          EnablePointLight();
@@ -164,20 +174,24 @@ int main(int argc, char** argv) {
          glPopMatrix();
          glDisable(GL_FOG);
        }},
-      {"telescope cube", [] {
+      {"telescope cube",
+       [] {
          EnablePointLight();
          DrawTelescopeCube();
        }},
-      {"cube lattice", [] {
+      {"cube lattice",
+       [] {
          EnablePointLight();
          DrawCubeLattice();
        }},
-      {"wavy column", [] {
+      {"wavy column",
+       [] {
          glPushMatrix();
          DrawWavyColumn(2.2f, 0.0f, -4.6f, stoneTexture.textureName);
          glPopMatrix();
        }},
-      {"colour swirl", [] {
+      {"colour swirl",
+       [] {
          glDisable(GL_LIGHTING);
          glDisable(GL_DEPTH_TEST);
          DrawColourSwirl();
@@ -185,7 +199,8 @@ int main(int argc, char** argv) {
        }},
   };
 
-  const unsigned cores = std::thread::hardware_concurrency() ? std::thread::hardware_concurrency() : 1;
+  const unsigned cores =
+      std::thread::hardware_concurrency() ? std::thread::hardware_concurrency() : 1;
   std::printf("%u cores; CPU times in ms per frame\n", cores);
   std::printf("%-20s %9s %9s %9s %9s %9s %9s %7s\n", "effect", "wall fps", "wall ms", "process",
               "drawing", "idle fps", "x quad", "frames");

@@ -47,8 +47,7 @@ int main() {
     std::printf("%5d %7ld %8.2f %9.0f\n", slot, slotFrames[slot], slotSeconds[slot],
                 slotSeconds[slot] > 0 ? slotFrames[slot] / slotSeconds[slot] : 0.0);
   }
-  std::printf("  all %7ld %8.2f %9.0f   (to the end of the show)\n", frames, total,
-              frames / total);
+  std::printf("  all %7ld %8.2f %9.0f   (to the end of the show)\n", frames, total, frames / total);
   platform::DestroyOffscreenContext();
   return 0;
 }

@@ -15,13 +15,13 @@
 // effects draw the show's images; without it, made-up textures.
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <cstdio>
 #include <cstdlib>
-#include <algorithm>
-#include <thread>
+#include <ctime>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/resize_scene.h"
@@ -132,9 +132,24 @@ const Effect kEffects[] = {
        DrawMaskedOverlay(0.0f, 0.0f, -1.9f, imageA, imageB);
        glPopMatrix();
      }},
-    {"onezero scroll", NoPrepare, [] { glPushMatrix(); DrawOnezeroScroll(); glPopMatrix(); }},
-    {"end scroll", NoPrepare, [] { glPushMatrix(); DrawEndScroll(); glPopMatrix(); }},
-    {"cool scroll", NoPrepare, [] { glPushMatrix(); DrawCoolScroll(); glPopMatrix(); }},
+    {"onezero scroll", NoPrepare,
+     [] {
+       glPushMatrix();
+       DrawOnezeroScroll();
+       glPopMatrix();
+     }},
+    {"end scroll", NoPrepare,
+     [] {
+       glPushMatrix();
+       DrawEndScroll();
+       glPopMatrix();
+     }},
+    {"cool scroll", NoPrepare,
+     [] {
+       glPushMatrix();
+       DrawCoolScroll();
+       glPopMatrix();
+     }},
     {"textured sphere", NoPrepare, [] { DrawTexturedSphere(imageA); }},
     {"isosurface blobs, cell by cell", IsoBlobsEachCell, [] { DrawIsosurface(isoRun, imageA); }},
     {"isosurface blobs", IsoBlobs, [] { DrawIsosurface(isoRun, imageA); }},
@@ -152,7 +167,8 @@ int main(int argc, char** argv) {
   const std::string archive = argc > 1 ? argv[1] : DataPath(kDataArchiveFileName);
   const double seconds = argc > 2 ? std::atof(argv[2]) : 2.0;
   std::string error;
-  if (!platform::CreateOffscreenContext(platform::kPictureWidth, platform::kPictureHeight, &error)) {
+  if (!platform::CreateOffscreenContext(platform::kPictureWidth, platform::kPictureHeight,
+                                        &error)) {
     std::fprintf(stderr, "No offscreen GL context: %s\n", error.c_str());
     return 1;
   }

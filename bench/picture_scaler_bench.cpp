@@ -31,7 +31,8 @@ double Median(std::vector<double> values) {
 int main() {
   constexpr int kWidth = 800, kHeight = 600, kRuns = 200;
   std::vector<uint8_t> source(static_cast<size_t>(kWidth) * kHeight * 4);
-  for (size_t i = 0; i < source.size(); ++i) source[i] = static_cast<uint8_t>((i * 2654435761u) >> 24);
+  for (size_t i = 0; i < source.size(); ++i)
+    source[i] = static_cast<uint8_t>((i * 2654435761u) >> 24);
   std::printf("%-11s %-9s %5s %12s %12s\n", "onto", "path", "bands", "wall ms", "cpu ms");
   struct Size {
     int width, height;
@@ -48,9 +49,9 @@ int main() {
           platform::ScalePictureBilinearRows(source.data(), kWidth, kHeight, destination.data(),
                                              size.width * 4, size.width, size.height, bands);
           cpu.push_back(CpuMilliseconds() - cpuStart);
-          wall.push_back(std::chrono::duration<double, std::milli>(
-                             std::chrono::steady_clock::now() - start)
-                             .count());
+          wall.push_back(
+              std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                  .count());
         }
         std::printf("%4d x %-4d %-9s %5d %12.3f %12.3f\n", size.width, size.height,
                     avx2 ? (__builtin_cpu_supports("avx2") ? "avx2" : "(no avx2)") : "portable",

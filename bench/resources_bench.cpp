@@ -33,11 +33,11 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 const char* const kImageNames[29] = {
-    "BG.tga",      "stone.tga",    "stig1.tga",      "stigmask.tga", "marmor.tga",   "ai.tga",
-    "introtxt.tga", "phil1.tga",   "phil2.tga",      "starttxt.tga", "pyrtex.tga",   "pyrtex2.tga",
-    "pyrtex3.tga", "eye.tga",      "hus.tga",        "hvit.tga",     "cred.tga",     "onezero.tga",
-    "veitex.tga",  "stjerne.tga",  "colors.tga",     "wtfc1.tga",    "wtfcmask.tga", "coolscroll.tga",
-    "credmask.tga", "endscroll.tga", "clouds.tga",   "Particle.tga", "dot.tga"};
+    "BG.tga",       "stone.tga",     "stig1.tga",  "stigmask.tga", "marmor.tga",   "ai.tga",
+    "introtxt.tga", "phil1.tga",     "phil2.tga",  "starttxt.tga", "pyrtex.tga",   "pyrtex2.tga",
+    "pyrtex3.tga",  "eye.tga",       "hus.tga",    "hvit.tga",     "cred.tga",     "onezero.tga",
+    "veitex.tga",   "stjerne.tga",   "colors.tga", "wtfc1.tga",    "wtfcmask.tga", "coolscroll.tga",
+    "credmask.tga", "endscroll.tga", "clouds.tga", "Particle.tga", "dot.tga"};
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
@@ -107,8 +107,9 @@ bool WriteStandInModel(const std::string& path) {
   const int32_t texOffset = 68, triOffset = texOffset + 4 * texCoords;
   const int32_t frameOffset = triOffset + 12 * triangles;
   std::vector<uint8_t> b(static_cast<size_t>(frameOffset + frames * frameSize), 0);
-  const int32_t header[17] = {0x32504449, 8, 256, 256, frameSize, 0, vertices, texCoords, triangles,
-                              0, frames, 68, texOffset, triOffset, frameOffset, 0, 0};
+  const int32_t header[17] = {0x32504449, 8,         256,         256, frameSize, 0,
+                              vertices,   texCoords, triangles,   0,   frames,    68,
+                              texOffset,  triOffset, frameOffset, 0,   0};
   for (int i = 0; i < 17; ++i) PutI32(b, 4 * static_cast<size_t>(i), header[i]);
   for (int32_t t = 0; t < triangles; ++t)
     for (int c = 0; c < 3; ++c) {
@@ -196,7 +197,8 @@ int main(int argc, char** argv) {
       glFinish();
     });
     std::printf("read + decode + upload 29 images (Mesa %s): best %.1f ms, median %.1f ms\n",
-                reinterpret_cast<const char*>(glGetString(GL_RENDERER)), upload.best, upload.median);
+                reinterpret_cast<const char*>(glGetString(GL_RENDERER)), upload.best,
+                upload.median);
     platform::DestroyOffscreenContext();
   } else {
     std::printf("no offscreen GL context (%s): upload not measured\n", error.c_str());
@@ -206,10 +208,13 @@ int main(int argc, char** argv) {
   unsetenv("DISPLAY");  // a failure would show a message box; never wait on one here
   Md2Model model;
   const Figures md2 = Time(20, [&] { LoadMd2Model(model, modelPath.c_str(), kFigureSkinName); });
-  std::printf("MD2 load (%zu keyframes, %zu vertices, %zu faces, %zu animations): best %.2f ms, median %.2f ms\n",
-              model.keyframes.size(), model.keyframes.empty() ? size_t{0} : model.keyframes[0].vertices.size(),
-              model.keyframes.empty() ? size_t{0} : model.keyframes[0].faces.size(), model.animations.size(),
-              md2.best, md2.median);
+  std::printf(
+      "MD2 load (%zu keyframes, %zu vertices, %zu faces, %zu animations): best %.2f ms, median "
+      "%.2f ms\n",
+      model.keyframes.size(),
+      model.keyframes.empty() ? size_t{0} : model.keyframes[0].vertices.size(),
+      model.keyframes.empty() ? size_t{0} : model.keyframes[0].faces.size(),
+      model.animations.size(), md2.best, md2.median);
   if (!temporary.empty()) fs::remove_all(temporary);
   return 0;
 }

@@ -55,7 +55,8 @@ int main(int argc, char** argv) {
                  archive.c_str(), model.c_str());
   std::string error;
   const auto contextBegin = Clock::now();
-  if (!platform::CreateOffscreenContext(platform::kPictureWidth, platform::kPictureHeight, &error)) {
+  if (!platform::CreateOffscreenContext(platform::kPictureWidth, platform::kPictureHeight,
+                                        &error)) {
     std::fprintf(stderr, "no offscreen context: %s\n", error.c_str());
     return 1;
   }

@@ -22,6 +22,7 @@ namespace {
 
 // Ring k runs between half-sizes 1 - 0.2k and 0.8 - 0.2k as a 10-point strip;
 // the values are the written constants, not computed.
+// clang-format off
 const float ringTable[4][10][2] = {
     {{-1.0f, 1.0f}, {-0.8f, 0.8f}, {-1.0f, -1.0f}, {-0.8f, -0.8f}, {1.0f, -1.0f},
      {0.8f, -0.8f}, {1.0f, 1.0f}, {0.8f, 0.8f}, {-1.0f, 1.0f}, {-0.8f, 0.8f}},
@@ -32,8 +33,8 @@ const float ringTable[4][10][2] = {
     {{-0.4f, 0.4f}, {-0.2f, 0.2f}, {-0.4f, -0.4f}, {-0.2f, -0.2f}, {0.4f, -0.4f},
      {0.2f, -0.2f}, {0.4f, 0.4f}, {0.2f, 0.2f}, {-0.4f, 0.4f}, {-0.2f, 0.2f}},
 };
-const float centreSquare[4][2] = {
-    {0.2f, 0.2f}, {0.2f, -0.2f}, {-0.2f, -0.2f}, {-0.2f, 0.2f}};
+// clang-format on
+const float centreSquare[4][2] = {{0.2f, 0.2f}, {0.2f, -0.2f}, {-0.2f, -0.2f}, {-0.2f, 0.2f}};
 
 // Table point (a, b) on the plane at offset c of each face orientation.
 void VertexXY(const float p[2], float c) { glVertex3f(p[0], p[1], c); }
@@ -62,8 +63,7 @@ void DrawCentreQuadXZ(float offset) { CentreQuad(offset, VertexXZ); }
 
 // One face: rings 0..3 and the centre square at their offsets, which run from
 // the face's own plane (side -1 or +1) towards and past the cube's centre.
-void DrawFace(float side, const float steps[5], void (*ring)(int, float),
-              void (*centre)(float)) {
+void DrawFace(float side, const float steps[5], void (*ring)(int, float), void (*centre)(float)) {
   glBindTexture(GL_TEXTURE_2D, cubeTexture.textureName);
   for (int k = 0; k < 4; ++k) ring(k, side < 0 ? steps[k] - 1.0f : 1.0f - steps[k]);
   centre(side < 0 ? steps[4] - 1.0f : 1.0f - steps[4]);
@@ -71,12 +71,11 @@ void DrawFace(float side, const float steps[5], void (*ring)(int, float),
 
 }  // namespace
 
-void LoadCubeTexture() {
-  LoadDataTexture(cubeTexture, "marmor.tga");
-}
+void LoadCubeTexture() { LoadDataTexture(cubeTexture, "marmor.tga"); }
 
 void TelescopeSteps(float sway, float steps[5]) {
-  const float u = static_cast<float>(std::sin(static_cast<double>(sway)) + 1.0);  // double sine, rounded once
+  const float u =
+      static_cast<float>(std::sin(static_cast<double>(sway)) + 1.0);  // double sine, rounded once
   const float d2 = u + u;
   steps[0] = 0.0f;
   steps[1] = u;

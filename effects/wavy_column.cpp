@@ -55,8 +55,7 @@ void ColumnCorner(int ring, int segment, int shiftRing) {
   const double radius = 0.7 * column.radius[ring];
   glTexCoord2f(static_cast<float>(step + column.shift[shiftRing]), static_cast<float>(height));
   glVertex3f(static_cast<float>(column.offset[ring] + radius * columnAngles.cosine[segment]),
-             static_cast<float>(height),
-             static_cast<float>(radius * columnAngles.sine[segment]));
+             static_cast<float>(height), static_cast<float>(radius * columnAngles.sine[segment]));
 }
 
 }  // namespace
@@ -87,9 +86,9 @@ void DrawWavyColumn(float x, float y, float z, GLuint texture) {
   for (int i = 0; i < kRecomputedRings; ++i) {
     column.shift[i] = static_cast<float>(0.35 * std::sin(0.78 * t + i / 12.0) +
                                          0.35 * std::sin(-1.23 * t + i / 18.0));
-    column.radius[i] = static_cast<float>(0.3 * std::sin(t + i / 8.0) + 0.8 +
-                                          0.15 * std::sin(-0.8 * t + i / 3.0));
-    column.offset[i] = static_cast<float>(0.25 * std::sin(1.23 * t + i / 5.0) +
-                                          0.3 * std::sin(0.9 * t + i / 6.0));
+    column.radius[i] =
+        static_cast<float>(0.3 * std::sin(t + i / 8.0) + 0.8 + 0.15 * std::sin(-0.8 * t + i / 3.0));
+    column.offset[i] =
+        static_cast<float>(0.25 * std::sin(1.23 * t + i / 5.0) + 0.3 * std::sin(0.9 * t + i / 6.0));
   }
 }

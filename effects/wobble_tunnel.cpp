@@ -35,12 +35,12 @@ void ComputeTunnel(double p) {
     for (int j = 0; j < kTunnelPoints; ++j) {
       const double r = 3 - j / 12.0;
       const double q = 2 * j + p;
-      grid.verts[i][j][0] = static_cast<float>(
-          r * (std::cos(a) + 2 * std::sin(q / 29) + std::cos(q / 13) - 2 * std::sin(p / 29) -
-               std::cos(p / 13)));
-      grid.verts[i][j][1] = static_cast<float>(
-          r * (std::sin(a) + 2 * std::cos(q / 33) + std::sin(q / 17) - 2 * std::cos(p / 33) -
-               std::sin(p / 17)));
+      grid.verts[i][j][0] =
+          static_cast<float>(r * (std::cos(a) + 2 * std::sin(q / 29) + std::cos(q / 13) -
+                                  2 * std::sin(p / 29) - std::cos(p / 13)));
+      grid.verts[i][j][1] =
+          static_cast<float>(r * (std::sin(a) + 2 * std::cos(q / 33) + std::sin(q / 17) -
+                                  2 * std::cos(p / 33) - std::sin(p / 17)));
       grid.verts[i][j][2] = static_cast<float>(-j);
     }
   }

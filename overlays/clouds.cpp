@@ -151,7 +151,8 @@ void DrawClouds(float z) {
   if (cloudList) {
     std::vector<float>& vertices = cloud.vertices;
     std::size_t used = 0;
-    for (const CloudNode* node = cloudList; node; node = node->next) used += kTetrahedronVertices * 3;
+    for (const CloudNode* node = cloudList; node; node = node->next)
+      used += kTetrahedronVertices * 3;
     if (vertices.size() < used) vertices.resize(used);
     float* out = vertices.data();
     for (const CloudNode* node = cloudList; node; node = node->next) {

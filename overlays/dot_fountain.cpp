@@ -105,8 +105,8 @@ void DrawDotFountain() {
   // two triangles: corners 0 1 2, then 2 1 3.
   constexpr int kStripAsTriangles[6] = {0, 1, 2, 2, 1, 3};
   constexpr float kCornerSign[4][2] = {{1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
-  float (&eyeCorners)[kParticleCount][4][3] = batch.eyeCorners;
-  float (&colourAlpha)[kParticleCount] = batch.colourAlpha;
+  float(&eyeCorners)[kParticleCount][4][3] = batch.eyeCorners;
+  float(&colourAlpha)[kParticleCount] = batch.colourAlpha;
   GLfloat modelview[16];
 
   for (int i = 0; i < kParticleCount; ++i) {
@@ -118,7 +118,8 @@ void DrawDotFountain() {
     glRotatef(90.0f, -1.0f, 0.0f, 0.0f);  // no push: each dot turns a quarter further
     glGetFloatv(GL_MODELVIEW_MATRIX, modelview);
     for (int c = 0; c < 4; ++c) {
-      const float corner[3] = {x + kCornerSign[c][0] * kDotHalfSize, y + kCornerSign[c][1] * kDotHalfSize, z};
+      const float corner[3] = {x + kCornerSign[c][0] * kDotHalfSize,
+                               y + kCornerSign[c][1] * kDotHalfSize, z};
       for (int row = 0; row < 3; ++row) {
         eyeCorners[i][c][row] = modelview[row] * corner[0] + modelview[4 + row] * corner[1] +
                                 modelview[8 + row] * corner[2] + modelview[12 + row];
@@ -141,7 +142,8 @@ void DrawDotFountain() {
   for (int i = 0; i < kParticleCount; ++i) {
     glColor4f(0.0f, 0.5f, 0.1f, colourAlpha[i]);
     for (int corner : kStripAsTriangles) {
-      glTexCoord2f(kCornerSign[corner][0] > 0 ? 1.0f : 0.0f, kCornerSign[corner][1] > 0 ? 1.0f : 0.0f);
+      glTexCoord2f(kCornerSign[corner][0] > 0 ? 1.0f : 0.0f,
+                   kCornerSign[corner][1] > 0 ? 1.0f : 0.0f);
       glVertex3fv(eyeCorners[i][corner]);
     }
   }

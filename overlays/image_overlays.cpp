@@ -126,8 +126,8 @@ void DrawMaskedOverlay(float x, float y, float z, GLuint maskTexture, GLuint ima
 
 // Moves down one texture height every 5 scene-time units.
 void DrawOnezeroScroll() {
-  DrawScrollLayer(onezeroTexture.textureName, ScrollAxis::Vertical,
-                  sceneTimeline.sceneTime / 5.0f, false);
+  DrawScrollLayer(onezeroTexture.textureName, ScrollAxis::Vertical, sceneTimeline.sceneTime / 5.0f,
+                  false);
 }
 
 // Moves up one texture height every 50 scene-time units.

@@ -32,8 +32,7 @@ IsoVector FieldNormal(float (*field)(float, float, float), float x, float y, flo
 IsoVector IsoEdgePoint(float x, float y, float z, float scale, int edge, float t) {
   const float* from = isoCornerOffsets[isoEdgeCorners[edge][0]];
   const float* direction = isoEdgeDirections[edge];
-  return {x + (from[0] + t * direction[0]) * scale,
-          y + (from[1] + t * direction[1]) * scale,
+  return {x + (from[0] + t * direction[0]) * scale, y + (from[1] + t * direction[1]) * scale,
           z + (from[2] + t * direction[2]) * scale};
 }
 

@@ -87,7 +87,8 @@ void MarchSharedGrid(const IsoSettings& settings, float step) {
   for (std::size_t a = 0; a < count; ++a) {
     for (std::size_t b = 0; b < count; ++b) {
       for (std::size_t c = 0; c < count; ++c) {
-        scratch.samples[(a * count + b) * count + c] = field(coordinate[a], coordinate[b], coordinate[c]);
+        scratch.samples[(a * count + b) * count + c] =
+            field(coordinate[a], coordinate[b], coordinate[c]);
       }
     }
   }
@@ -125,7 +126,8 @@ void MarchSharedGrid(const IsoSettings& settings, float step) {
           const int direction = isoEdgeDirections[e][axis] > 0.0f ? 0 : 1;
           const std::size_t slot =
               (((static_cast<std::size_t>(axis) * 2 + direction) * gridSize + cell[axis]) * count +
-               cornerIndex[from][kOtherAxes[axis][0]]) * count +
+               cornerIndex[from][kOtherAxes[axis][0]]) *
+                  count +
               cornerIndex[from][kOtherAxes[axis][1]];
           EdgeVertex& vertex = scratch.edges[slot];
           if (vertex.frame != scratch.frame) {

@@ -80,9 +80,9 @@ void MarchCube(const IsoSettings& settings, float x, float y, float z, float sca
   float value[8];
   int mask = 0;
   for (int c = 0; c < 8; ++c) {
-    value[c] = settings.sampleField(x + isoCornerOffsets[c][0] * scale,
-                                    y + isoCornerOffsets[c][1] * scale,
-                                    z + isoCornerOffsets[c][2] * scale);
+    value[c] =
+        settings.sampleField(x + isoCornerOffsets[c][0] * scale, y + isoCornerOffsets[c][1] * scale,
+                             z + isoCornerOffsets[c][2] * scale);
     // A corner exactly at the iso value counts as below.
     if (value[c] <= threshold) mask |= 1 << c;
   }

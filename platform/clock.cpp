@@ -10,7 +10,7 @@ namespace {
 const uint64_t programStartCounter = SDL_GetPerformanceCounter();
 
 bool fixedStep = false;
-int64_t fixedNumerator = 60;    // frames per second = numerator / denominator
+int64_t fixedNumerator = 60;  // frames per second = numerator / denominator
 int64_t fixedDenominator = 1;
 int64_t fixedFrame = 0;
 uint32_t realTickOffset = 0;  // added to the real tick after ContinueWithRealClock

@@ -23,7 +23,6 @@ GLuint depthStencilBuffer = 0;
 int fbWidth = 0;
 int fbHeight = 0;
 
-
 bool Fail(std::string* error, const std::string& text) {
   if (error) *error = text;
   DestroyOffscreenContext();
@@ -46,7 +45,7 @@ bool MakeFramebuffer(std::string* error) {
   gl.bindRenderbuffer(GL_RENDERBUFFER, depthStencilBuffer);
   gl.renderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, fbWidth, fbHeight);
   gl.framebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
-                          depthStencilBuffer);
+                             depthStencilBuffer);
   if (gl.checkFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
     return Fail(error, "the offscreen framebuffer is incomplete");
   }
@@ -116,7 +115,8 @@ void DestroyOffscreenContext() {
   if (display != EGL_NO_DISPLAY && context != EGL_NO_CONTEXT) {
     if (framebuffer && gl.deleteFramebuffers) gl.deleteFramebuffers(1, &framebuffer);
     if (colourBuffer && gl.deleteRenderbuffers) gl.deleteRenderbuffers(1, &colourBuffer);
-    if (depthStencilBuffer && gl.deleteRenderbuffers) gl.deleteRenderbuffers(1, &depthStencilBuffer);
+    if (depthStencilBuffer && gl.deleteRenderbuffers)
+      gl.deleteRenderbuffers(1, &depthStencilBuffer);
   }
   framebuffer = colourBuffer = depthStencilBuffer = 0;
   if (display != EGL_NO_DISPLAY) {

@@ -3,9 +3,9 @@
 // and 24-bit depth / 8-bit stencil, bound as the draw and read target.
 // Used by the capture tool, the GL tests and the benchmarks.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
-#include <cstdint>
 
 namespace platform {
 

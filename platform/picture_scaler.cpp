@@ -25,9 +25,9 @@ namespace platform {
 namespace {
 
 struct Tap {
-  int first;       // index of the left (or lower) sample
-  int second;      // the next one, clamped at the edge
-  uint32_t weight; // of the second sample, 0..256
+  int first;        // index of the left (or lower) sample
+  int second;       // the next one, clamped at the edge
+  uint32_t weight;  // of the second sample, 0..256
 };
 
 // Where destination pixel i (of `to`) samples a row or column of `from`.
@@ -53,10 +53,10 @@ std::vector<Tap> Taps(int from, int to) {
 // shorter than eight, a window past the row's end): those go one by one.
 struct TapGroup {
   int base;
-  int32_t first[8];   // sample offsets within the window
+  int32_t first[8];  // sample offsets within the window
   int32_t second[8];
-  uint32_t keep[8];   // 256 - weight, in both 16-bit halves
-  uint32_t weight[8]; // weight, in both 16-bit halves
+  uint32_t keep[8];    // 256 - weight, in both 16-bit halves
+  uint32_t weight[8];  // weight, in both 16-bit halves
 };
 
 std::vector<TapGroup> Groups(const std::vector<Tap>& taps, int from) {
@@ -73,8 +73,7 @@ std::vector<TapGroup> Groups(const std::vector<Tap>& taps, int from) {
       const Tap& tap = taps[begin + k];
       group.first[k] = tap.first - group.base;
       group.second[k] = tap.second - group.base;
-      if (group.first[k] < 0 || group.first[k] > 7 || group.second[k] < 0 ||
-          group.second[k] > 7) {
+      if (group.first[k] < 0 || group.first[k] > 7 || group.second[k] < 0 || group.second[k] > 7) {
         group.base = -1;
         break;
       }
@@ -209,9 +208,8 @@ void ScaleRows(const uint32_t* pixels, int width, const std::vector<Tap>& column
 
 bool pictureScalerMayUseAvx2 = true;
 
-void ScalePictureBilinearRows(const uint8_t* source, int width, int height,
-                              uint8_t* destination, int dstPitch, int dstWidth, int dstHeight,
-                              int bands) {
+void ScalePictureBilinearRows(const uint8_t* source, int width, int height, uint8_t* destination,
+                              int dstPitch, int dstWidth, int dstHeight, int bands) {
   if (width <= 0 || height <= 0 || dstWidth <= 0 || dstHeight <= 0) return;
   // Kept between calls: the present scales to the same size every frame.
   static int tableWidth = 0, tableHeight = 0, tableDstWidth = 0, tableDstHeight = 0;
@@ -253,8 +251,7 @@ void ScalePictureBilinear(const uint8_t* source, int width, int height, uint8_t*
   // to shorten the present thread's turn while the next frame is drawn
   // (at 1440 x 1080 about 0.2 ms less for 0.05 ms more CPU with AVX2).
   constexpr int64_t kTwoThreadPixels = 500000;
-  const int bands =
-      static_cast<int64_t>(dstWidth) * dstHeight >= kTwoThreadPixels ? 2 : 1;
+  const int bands = static_cast<int64_t>(dstWidth) * dstHeight >= kTwoThreadPixels ? 2 : 1;
   ScalePictureBilinearRows(source, width, height, destination, dstPitch, dstWidth, dstHeight,
                            bands);
 }

@@ -18,9 +18,8 @@ void ScalePictureBilinear(const uint8_t* source, int width, int height, uint8_t*
 
 // The same scale with the rows split into `bands` (1 or 2) bands, the second
 // on a thread of its own; the result is the same bytes whatever the split.
-void ScalePictureBilinearRows(const uint8_t* source, int width, int height,
-                              uint8_t* destination, int dstPitch, int dstWidth, int dstHeight,
-                              int bands);
+void ScalePictureBilinearRows(const uint8_t* source, int width, int height, uint8_t* destination,
+                              int dstPitch, int dstWidth, int dstHeight, int bands);
 
 // Whether the scale may take its AVX2 path where the processor has it (the
 // bytes are the same either way; tests compare the two).

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <condition_variable>
+#include <cstdint>
 #include <cstring>
 #include <mutex>
 #include <system_error>
@@ -68,8 +68,8 @@ bool ShowPicture(PresentWorker& w) {
   if (rect.w <= 0 || rect.h <= 0) return true;
 
   if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
-  const bool repaintBars = surface != w.paintedSurface || surface->w != w.paintedWidth ||
-                           surface->h != w.paintedHeight;
+  const bool repaintBars =
+      surface != w.paintedSurface || surface->w != w.paintedWidth || surface->h != w.paintedHeight;
   if (repaintBars) {
     SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
     w.paintedSurface = surface;
@@ -78,8 +78,8 @@ bool ShowPicture(PresentWorker& w) {
   }
   uint8_t* corner = static_cast<uint8_t*>(surface->pixels) +
                     static_cast<size_t>(rect.y) * surface->pitch + static_cast<size_t>(rect.x) * 4;
-  ScalePictureBilinear(w.picture.data(), w.pictureWidth, w.pictureHeight, corner,
-                       surface->pitch, rect.w, rect.h);
+  ScalePictureBilinear(w.picture.data(), w.pictureWidth, w.pictureHeight, corner, surface->pitch,
+                       rect.w, rect.h);
   // Opaque alpha wherever the surface has an alpha channel.
   if (surface->format->Amask) {
     for (int y = 0; y < rect.h; ++y) {

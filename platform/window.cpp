@@ -41,11 +41,8 @@ GLuint pictureDepthStencil = 0;
 // keeps the GL present (tests compare the two).
 bool presentThroughSurface = false;
 
-
 // The SDL reason goes to standard error beside the demo's own message.
-void ReportSdlError(const char* step) {
-  std::fprintf(stderr, "%s: %s\n", step, SDL_GetError());
-}
+void ReportSdlError(const char* step) { std::fprintf(stderr, "%s: %s\n", step, SDL_GetError()); }
 
 void* SdlProcAddress(const char* name) { return SDL_GL_GetProcAddress(name); }
 
@@ -85,7 +82,7 @@ bool CreatePictureFramebuffer() {
   gl.bindRenderbuffer(GL_RENDERBUFFER, pictureDepthStencil);
   gl.renderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, kPictureWidth, kPictureHeight);
   gl.framebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
-                          pictureDepthStencil);
+                             pictureDepthStencil);
   gl.bindRenderbuffer(GL_RENDERBUFFER, 0);
   if (gl.checkFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
     std::fprintf(stderr, "The %d x %d picture framebuffer is incomplete.\n", kPictureWidth,
@@ -357,8 +354,8 @@ void PresentFrame() {
   gl.bindFramebuffer(GL_FRAMEBUFFER, 0);
   for (const GLenum cap :
        {GL_SCISSOR_TEST, GL_DEPTH_TEST, GL_STENCIL_TEST, GL_ALPHA_TEST, GL_BLEND, GL_LIGHTING,
-        GL_FOG, GL_CULL_FACE, GL_COLOR_LOGIC_OP, GL_TEXTURE_1D, GL_TEXTURE_GEN_S,
-        GL_TEXTURE_GEN_T, GL_TEXTURE_GEN_R, GL_TEXTURE_GEN_Q, GL_POLYGON_STIPPLE}) {
+        GL_FOG, GL_CULL_FACE, GL_COLOR_LOGIC_OP, GL_TEXTURE_1D, GL_TEXTURE_GEN_S, GL_TEXTURE_GEN_T,
+        GL_TEXTURE_GEN_R, GL_TEXTURE_GEN_Q, GL_POLYGON_STIPPLE}) {
     glDisable(cap);
   }
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);

@@ -24,10 +24,10 @@ namespace platform {
 bool StartVideo();
 
 // Asks for the pixel format (double buffer, colourBits / 4 bits for each of
-// R, G, B and A, depth and stencil bits) and creates the window: borderless and desktop-sized when fullscreen,
-// else width x height client area at the top-left corner, resizable.
-// On failure, WindowFailedOnPixelFormat says whether the pixel format was
-// the reason (no visual or config matches it).
+// R, G, B and A, depth and stencil bits) and creates the window: borderless and desktop-sized when
+// fullscreen, else width x height client area at the top-left corner, resizable. On failure,
+// WindowFailedOnPixelFormat says whether the pixel format was the reason (no visual or config
+// matches it).
 bool OpenWindow(const char* title, int width, int height, bool fullscreen, int colourBits,
                 int depthBits, int stencilBits);
 bool WindowFailedOnPixelFormat();

@@ -17,9 +17,7 @@ bool WindowIsMinimised() {
 // leaves it an Other message.
 void TranslateWindowEvent(const SDL_WindowEvent& event, WindowMessage* message) {
   switch (event.event) {
-    case SDL_WINDOWEVENT_CLOSE:
-      message->type = WindowMessageType::Close;
-      return;
+    case SDL_WINDOWEVENT_CLOSE: message->type = WindowMessageType::Close; return;
     case SDL_WINDOWEVENT_MINIMIZED:
       message->type = WindowMessageType::Activate;
       message->minimised = true;
@@ -45,8 +43,7 @@ void TranslateWindowEvent(const SDL_WindowEvent& event, WindowMessage* message) 
       message->height = height;
       return;
     }
-    default:
-      return;
+    default: return;
   }
 }
 
@@ -54,12 +51,9 @@ void TranslateWindowEvent(const SDL_WindowEvent& event, WindowMessage* message) 
 
 Key KeyFromKeycode(int sdlKeycode) {
   switch (sdlKeycode) {
-    case SDLK_ESCAPE:
-      return Key::Escape;
-    case SDLK_F1:
-      return Key::F1;
-    default:
-      return Key::Unread;
+    case SDLK_ESCAPE: return Key::Escape;
+    case SDLK_F1: return Key::F1;
+    default: return Key::Unread;
   }
 }
 
@@ -68,20 +62,15 @@ bool PollWindowMessage(WindowMessage* message) {
   SDL_Event event;
   if (!SDL_PollEvent(&event)) return false;
   switch (event.type) {
-    case SDL_QUIT:
-      message->type = WindowMessageType::Quit;
-      break;
+    case SDL_QUIT: message->type = WindowMessageType::Quit; break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       message->type =
           event.type == SDL_KEYDOWN ? WindowMessageType::KeyDown : WindowMessageType::KeyUp;
       message->key = KeyFromKeycode(event.key.keysym.sym);
       break;
-    case SDL_WINDOWEVENT:
-      TranslateWindowEvent(event.window, message);
-      break;
-    default:
-      break;
+    case SDL_WINDOWEVENT: TranslateWindowEvent(event.window, message); break;
+    default: break;
   }
   return true;
 }

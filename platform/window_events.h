@@ -17,10 +17,10 @@ enum Key : uint8_t {
 constexpr int kReadKeyCount = Key::Unread;
 
 enum class WindowMessageType {
-  Other,     // anything the demo does not handle
-  Quit,      // ends the main loop (posted after a close, or on SIGINT/SIGTERM)
-  Close,     // the viewer asked to close the window
-  KeyDown,   // also sent for each auto-repeat
+  Other,    // anything the demo does not handle
+  Quit,     // ends the main loop (posted after a close, or on SIGINT/SIGTERM)
+  Close,    // the viewer asked to close the window
+  KeyDown,  // also sent for each auto-repeat
   KeyUp,
   Size,      // the client area the demo sees has a new size
   Activate,  // focus or minimised state changed
@@ -28,8 +28,8 @@ enum class WindowMessageType {
 
 struct WindowMessage {
   WindowMessageType type = WindowMessageType::Other;
-  Key key = Key::Unread;   // KeyDown/KeyUp
-  int width = 0;           // Size
+  Key key = Key::Unread;  // KeyDown/KeyUp
+  int width = 0;          // Size
   int height = 0;
   bool minimised = false;  // Activate
 };

@@ -48,14 +48,11 @@ LooseLookup TryLooseFile(const char* path, const char* name, MemoryFile& file) {
       if (file.bytes.empty()) ReportDamaged(name, "empty file");
       return LooseLookup::Found;
     case LooseFileStatus::Missing:
-    case LooseFileStatus::NotRegular:
-      return LooseLookup::Absent;
+    case LooseFileStatus::NotRegular: return LooseLookup::Absent;
     case LooseFileStatus::TooLarge:
       ReportDamaged(name, "larger than any usable image");
       return LooseLookup::Refused;
-    case LooseFileStatus::ReadError:
-      ReportDamaged(name, "read error");
-      return LooseLookup::Refused;
+    case LooseFileStatus::ReadError: ReportDamaged(name, "read error"); return LooseLookup::Refused;
     case LooseFileStatus::NoMemory:
       ReportDamaged(name, "out of memory");
       return LooseLookup::Refused;

@@ -27,11 +27,11 @@ struct MemoryFile {
 enum LookupMode : int32_t { LooseThenArchive = 0, ArchiveOnly = 1, LooseOnly = 2 };
 
 struct DataArchive {
-  void* zipHandle = nullptr;   // minizip unzFile
+  void* zipHandle = nullptr;  // minizip unzFile
   int32_t lookupMode = LooseThenArchive;
   int32_t isOpen = 0;
-  int64_t archiveBytes = 0;    // length of the open archive file, bounds entry sizes
-  std::string path;            // the path given to OpenArchive while open, else empty
+  int64_t archiveBytes = 0;  // length of the open archive file, bounds entry sizes
+  std::string path;          // the path given to OpenArchive while open, else empty
 
   // Opens path as the archive, closing any archive opened before. On failure
   // the reader is left closed (isOpen 0). A path that is not a regular file fails.

@@ -138,8 +138,7 @@ void StartImagePrefetch(const DataTextureRequest* requests, int count, const cha
   MuteResourceReportsOnThisThread(wasMuted);
   if (toDecode == 0) return;
 
-  const int workers =
-      std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 4);
+  const int workers = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 4);
   active = prefetch;
   workerThreads.reserve(static_cast<size_t>(workers));
   for (int w = 0; w < workers; ++w) {

@@ -15,16 +15,16 @@
 #include <cstdint>
 
 struct Md2FileHeader {
-  int32_t identifier;     // "IDP2" (not checked)
-  int32_t version;        // must be 8
-  int32_t skinWidth;      // divisor for s
-  int32_t skinHeight;     // divisor for t
-  int32_t frameSize;      // bytes per frame record
+  int32_t identifier;  // "IDP2" (not checked)
+  int32_t version;     // must be 8
+  int32_t skinWidth;   // divisor for s
+  int32_t skinHeight;  // divisor for t
+  int32_t frameSize;   // bytes per frame record
   int32_t skinCount;
-  int32_t vertexCount;    // vertices per frame
+  int32_t vertexCount;  // vertices per frame
   int32_t texCoordCount;
   int32_t triangleCount;
-  int32_t glCommandCount; // not used
+  int32_t glCommandCount;  // not used
   int32_t frameCount;
   int32_t skinOffset;
   int32_t texCoordOffset;

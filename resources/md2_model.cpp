@@ -47,8 +47,7 @@ bool LoadMd2Model(Md2Model& model, const char* path, const char* skinName) {
   if (!path) path = "";
   std::vector<uint8_t> bytes;
   switch (ReadLooseFile(path, kMaxResourceBytes, &bytes)) {
-    case LooseFileStatus::Read:
-      break;
+    case LooseFileStatus::Read: break;
     case LooseFileStatus::Missing:
     case LooseFileStatus::NotRegular:
       ShowLoadError("Unable to find the file: %s!", path);

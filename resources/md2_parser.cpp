@@ -12,10 +12,10 @@ namespace {
 
 bool ReadHeader(ByteReader& reader, Md2FileHeader* h) {
   int32_t* fields[] = {
-      &h->identifier,    &h->version,        &h->skinWidth,      &h->skinHeight,
-      &h->frameSize,     &h->skinCount,      &h->vertexCount,    &h->texCoordCount,
-      &h->triangleCount, &h->glCommandCount, &h->frameCount,     &h->skinOffset,
-      &h->texCoordOffset, &h->triangleOffset, &h->frameOffset,   &h->glCommandOffset,
+      &h->identifier,     &h->version,        &h->skinWidth,   &h->skinHeight,
+      &h->frameSize,      &h->skinCount,      &h->vertexCount, &h->texCoordCount,
+      &h->triangleCount,  &h->glCommandCount, &h->frameCount,  &h->skinOffset,
+      &h->texCoordOffset, &h->triangleOffset, &h->frameOffset, &h->glCommandOffset,
       &h->endOffset,
   };
   bool ok = true;
@@ -36,7 +36,8 @@ bool SectionInside(const ByteReader& reader, int32_t offset, int32_t count, int6
 const char* HeaderProblem(const Md2FileHeader& h, const ByteReader& reader) {
   if (!InRange(h.skinCount, 0, kMd2MaxSkins)) return "skin count out of range";
   if (!InRange(h.vertexCount, 0, kMd2MaxVertices)) return "vertex count out of range";
-  if (!InRange(h.texCoordCount, 0, kMd2MaxTexCoords)) return "texture coordinate count out of range";
+  if (!InRange(h.texCoordCount, 0, kMd2MaxTexCoords))
+    return "texture coordinate count out of range";
   if (!InRange(h.triangleCount, 0, kMd2MaxTriangles)) return "triangle count out of range";
   if (!InRange(h.frameCount, 1, kMd2MaxFrames)) return "frame count out of range";
   const int64_t smallestFrame =
@@ -135,7 +136,8 @@ Md2ParseStatus ParseMd2(const uint8_t* bytes, uint64_t size, Md2Model* model,
   loaded.keyframes.resize(static_cast<size_t>(header.frameCount));
   std::vector<std::string> frameNames(static_cast<size_t>(header.frameCount));
   for (int32_t i = 0; i < header.frameCount; ++i) {
-    const uint64_t recordStart = uint64_t(header.frameOffset) + uint64_t(i) * uint64_t(header.frameSize);
+    const uint64_t recordStart =
+        uint64_t(header.frameOffset) + uint64_t(i) * uint64_t(header.frameSize);
     reader.Seek(recordStart);
     float scale[3], translate[3];
     for (float& value : scale) reader.ReadF32(&value);

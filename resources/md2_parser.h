@@ -13,8 +13,7 @@ enum class Md2ParseStatus { Ok, WrongVersion, Invalid };
 
 // Fills *model (replacing its contents) on Ok. On failure *model is left as
 // it was and *problem (if given) names what is wrong in a few words.
-Md2ParseStatus ParseMd2(const uint8_t* bytes, uint64_t size, Md2Model* model,
-                        std::string* problem);
+Md2ParseStatus ParseMd2(const uint8_t* bytes, uint64_t size, Md2Model* model, std::string* problem);
 
 // Derives the animations from the keyframe names: a base name followed by a
 // frame number in its last two characters (stand01 ... stand40). Sets

@@ -22,11 +22,11 @@ constexpr uint64_t kMaxTgaBytes = uint64_t{256} << 20;
 
 enum class TgaDecodeStatus {
   Ok,
-  BadHeader,    // fewer than 18 bytes, or not an uncompressed true-colour image
-  ZeroSize,     // width or height 0 (both parsed)
-  BadDepth,     // pixel depth other than 24 or 32 (size parsed)
-  TooLarge,     // a side longer than maxSide or kMaxTgaSide, or more than
-                // kMaxTgaBytes decoded; nothing allocated
+  BadHeader,  // fewer than 18 bytes, or not an uncompressed true-colour image
+  ZeroSize,   // width or height 0 (both parsed)
+  BadDepth,   // pixel depth other than 24 or 32 (size parsed)
+  TooLarge,   // a side longer than maxSide or kMaxTgaSide, or more than
+              // kMaxTgaBytes decoded; nothing allocated
   OutOfMemory,
 };
 
@@ -34,8 +34,8 @@ struct TgaImage {
   uint8_t* pixels = nullptr;  // malloc; width * height * bitsPerPixel / 8 bytes
   int32_t width = 0;          // set from BadHeader on
   int32_t height = 0;
-  int32_t bitsPerPixel = 0;   // set only when the depth is valid
-  bool truncated = false;     // Ok, but the file ended before the last pixel
+  int32_t bitsPerPixel = 0;  // set only when the depth is valid
+  bool truncated = false;    // Ok, but the file ended before the last pixel
 };
 
 // Decodes size bytes at bytes into image. A side longer than maxSide (the GL

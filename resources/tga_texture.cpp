@@ -17,8 +17,7 @@ void ReportDecodeFailure(const MemoryFile& file, uint64_t size, TgaDecodeStatus 
   if (file.bytes.empty()) return;
   char reason[160];
   switch (status) {
-    case TgaDecodeStatus::Ok:
-      return;
+    case TgaDecodeStatus::Ok: return;
     case TgaDecodeStatus::BadHeader:
       std::snprintf(reason, sizeof reason, "%s",
                     size < kTgaHeaderBytes ? "shorter than a TGA header"
@@ -109,8 +108,8 @@ bool TgaTexture::UploadPixels(const char* name) {
   glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
   glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
   // GL_RGB8 for both depths: a 32-bit image's alpha is dropped.
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, width, height, 0,
-               bitsPerPixel == 32 ? GL_RGBA : GL_RGB, GL_UNSIGNED_BYTE, pixels);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, width, height, 0, bitsPerPixel == 32 ? GL_RGBA : GL_RGB,
+               GL_UNSIGNED_BYTE, pixels);
   glPopClientAttrib();
   const GLenum uploadError = glGetError();
   if (uploadError != GL_NO_ERROR) {

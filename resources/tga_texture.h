@@ -12,11 +12,11 @@
 #include "resources/tga_decoder.h"
 
 struct TgaTexture {
-  uint8_t* pixels = nullptr;   // decoded image, RGB or RGBA, rows in file order
+  uint8_t* pixels = nullptr;  // decoded image, RGB or RGBA, rows in file order
   int32_t bitsPerPixel = 0;
   int32_t width = 0;
   int32_t height = 0;
-  GLuint textureName = 0;      // 0 = none (the default texture is bound instead)
+  GLuint textureName = 0;  // 0 = none (the default texture is bound instead)
 
   // The archive entry the pixels were decoded from (size and CRC-32), so a
   // reload in a new context can upload them again instead of decoding the

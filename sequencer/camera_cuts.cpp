@@ -13,12 +13,9 @@ constexpr int kCameraViewCount = 7;
 // The fixed views the cuts name by number.
 const CameraView cameraViews[kCameraViewCount + 1] = {
     {{0.0, 0.0, 0.0}, {0.0, 0.0, 0.0}},  // unused: views count from 1
-    {{0.0, 1.4, 2.0}, {0.0, 0.0, 0.0}},
-    {{2.4, 1.8, 1.7}, {0.0, 0.0, 0.0}},
-    {{0.0, 0.4, 1.5}, {0.0, 0.0, 0.0}},
-    {{0.0, -0.8, 1.5}, {0.0, 0.0, 0.0}},
-    {{0.2, 2.3, -0.1}, {0.0, 1.6, -0.7}},
-    {{0.0, -2.5, 2.0}, {0.0, 0.0, 0.0}},
+    {{0.0, 1.4, 2.0}, {0.0, 0.0, 0.0}},   {{2.4, 1.8, 1.7}, {0.0, 0.0, 0.0}},
+    {{0.0, 0.4, 1.5}, {0.0, 0.0, 0.0}},   {{0.0, -0.8, 1.5}, {0.0, 0.0, 0.0}},
+    {{0.2, 2.3, -0.1}, {0.0, 1.6, -0.7}}, {{0.0, -2.5, 2.0}, {0.0, 0.0, 0.0}},
     {{0.8, 0.1, 0.3}, {0.4, 0.0, 0.0}},
 };
 
@@ -41,8 +38,8 @@ const CameraCut cloudSceneCuts[kCloudSceneCutCount] = {
 };
 
 void ApplyCameraView(const CameraView& view) {
-  gluLookAt(view.eye[0], view.eye[1], view.eye[2], view.centre[0], view.centre[1],
-            view.centre[2], 0.0, 1.0, 0.0);
+  gluLookAt(view.eye[0], view.eye[1], view.eye[2], view.centre[0], view.centre[1], view.centre[2],
+            0.0, 1.0, 0.0);
 }
 
 bool ApplyCameraCut(const CameraCut* cuts, int cutCount) {

@@ -7,5 +7,6 @@
 
 void DrawClosingFade(float threshold) {
   // At z = -0.5 the quad covers the whole view.
-  if (sceneTimeline.sceneTime > threshold) DrawOverlayQuad(0.0f, 0.0f, -0.5f, hvitTexture.textureName);
+  if (sceneTimeline.sceneTime > threshold)
+    DrawOverlayQuad(0.0f, 0.0f, -0.5f, hvitTexture.textureName);
 }

@@ -42,8 +42,7 @@ void DrawMarbleScene() {
   glDisable(GL_FOG);
   glDisable(GL_LIGHT1);
 
-  const GLuint picture =
-      t < kSecondPictureAt ? phil1Texture.textureName : phil2Texture.textureName;
+  const GLuint picture = t < kSecondPictureAt ? phil1Texture.textureName : phil2Texture.textureName;
   DrawAdditiveOverlay(0.0f, 0.0f, -1.9f, picture);
 
   glDisable(GL_LIGHTING);

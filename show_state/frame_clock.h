@@ -15,9 +15,9 @@ struct FrameClock {
 
 extern FrameClock frameClock;
 
-extern uint32_t startTick;   // tick count at program start
-extern float elapsedMs;      // milliseconds since startTick, written once per frame
-extern float tickPhase;      // rises about 40 per real second; read by the tunnel
+extern uint32_t startTick;  // tick count at program start
+extern float elapsedMs;     // milliseconds since startTick, written once per frame
+extern float tickPhase;     // rises about 40 per real second; read by the tunnel
 
 // Step 3 of the timeline frame: tickPhase from elapsedMs and the previous frame's.
 void UpdateTickPhase();

@@ -3,8 +3,8 @@
 
 SceneTimeline sceneTimeline;
 
-const float sceneDurations[kSceneSlotCount] = {
-    TESSALINE_SHOW_SLOTS(TESSALINE_SLOT_DURATION) kEndOfShowDuration};
+const float sceneDurations[kSceneSlotCount] = {TESSALINE_SHOW_SLOTS(TESSALINE_SLOT_DURATION)
+                                                   kEndOfShowDuration};
 
 void AddSceneTime(SceneTimeline& timeline, float delta, void (*between)()) {
   timeline.sceneTime = timeline.sceneTime + delta;

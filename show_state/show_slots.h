@@ -15,21 +15,21 @@
 // sections are pinned to these slot starts (a test checks they agree).
 #pragma once
 
-#define TESSALINE_SHOW_SLOTS(SHOW_SLOT)                  \
-  SHOW_SLOT(DrawStartTitleScene, 28.5f, "start title")  \
-  SHOW_SLOT(DrawIntroTitleScene, 27.5f, "intro title")  \
-  SHOW_SLOT(DrawTunnelScene, 28.2f, "tunnel")           \
-  SHOW_SLOT(DrawRoadScene, 26.0f, "road")               \
-  SHOW_SLOT(DrawHouseScene, 28.0f, "house")             \
-  SHOW_SLOT(DrawMarbleScene, 27.0f, "marble")           \
-  SHOW_SLOT(DrawLatticeScene, 27.0f, "lattice")         \
-  SHOW_SLOT(DrawCubeScene, 27.0f, "cube")               \
-  SHOW_SLOT(DrawRippleScene, 27.0f, "ripple")           \
-  SHOW_SLOT(DrawCloudScene, 27.0f, "clouds")            \
-  SHOW_SLOT(DrawBlobScene, 27.5f, "blob")               \
-  SHOW_SLOT(DrawBlobSphereScene, 26.0f, "blob sphere")  \
-  SHOW_SLOT(DrawChromeScene, 27.0f, "chrome")           \
-  SHOW_SLOT(DrawSwirlScene, 27.0f, "swirl")             \
+#define TESSALINE_SHOW_SLOTS(SHOW_SLOT)                \
+  SHOW_SLOT(DrawStartTitleScene, 28.5f, "start title") \
+  SHOW_SLOT(DrawIntroTitleScene, 27.5f, "intro title") \
+  SHOW_SLOT(DrawTunnelScene, 28.2f, "tunnel")          \
+  SHOW_SLOT(DrawRoadScene, 26.0f, "road")              \
+  SHOW_SLOT(DrawHouseScene, 28.0f, "house")            \
+  SHOW_SLOT(DrawMarbleScene, 27.0f, "marble")          \
+  SHOW_SLOT(DrawLatticeScene, 27.0f, "lattice")        \
+  SHOW_SLOT(DrawCubeScene, 27.0f, "cube")              \
+  SHOW_SLOT(DrawRippleScene, 27.0f, "ripple")          \
+  SHOW_SLOT(DrawCloudScene, 27.0f, "clouds")           \
+  SHOW_SLOT(DrawBlobScene, 27.5f, "blob")              \
+  SHOW_SLOT(DrawBlobSphereScene, 26.0f, "blob sphere") \
+  SHOW_SLOT(DrawChromeScene, 27.0f, "chrome")          \
+  SHOW_SLOT(DrawSwirlScene, 27.0f, "swirl")            \
   SHOW_SLOT(DrawFountainScene, 32.0f, "fountain")
 
 #define TESSALINE_SLOT_ONE(draw, duration, name) +1

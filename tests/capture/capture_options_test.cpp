@@ -37,14 +37,14 @@ TEST(CaptureFrameArithmetic, StillIsFirstFrameAtOrAfterTheTime) {
     const char* fps;
     int64_t frame;
   } cases[] = {
-      {"0", "60", 1},            // frame 0 is never drawn; the first is frame 1
+      {"0", "60", 1},  // frame 0 is never drawn; the first is frame 1
       {"0.0001", "60", 1},
-      {"1", "60", 60},           // exactly on a frame: that frame
+      {"1", "60", 60},            // exactly on a frame: that frame
       {"1.000000001", "60", 61},  // a hair later: the next one
       {"12.5", "60", 750},
       {"0.5", "10", 5},
       {"0.51", "10", 6},
-      {"1", "60000/1001", 60},   // 59.94 fps: frame 60 is at 1.001 s, 59 at 0.984 s
+      {"1", "60000/1001", 60},  // 59.94 fps: frame 60 is at 1.001 s, 59 at 0.984 s
       {"1.001", "60000/1001", 60},
       {"1.0011", "60000/1001", 61},
       {"100", "29.97", 2997},
@@ -79,8 +79,8 @@ TEST(CaptureOptions, ModesAndDefaults) {
   EXPECT_EQ(o.supersample, 1);
   EXPECT_FALSE(o.hasEnd);
 
-  ASSERT_TRUE(Parse({"--png=stills", "--at", "3,1.5,12", "--fps=60000/1001", "--size",
-                     "1024x768", "--supersample", "2", "--to", "20"},
+  ASSERT_TRUE(Parse({"--png=stills", "--at", "3,1.5,12", "--fps=60000/1001", "--size", "1024x768",
+                     "--supersample", "2", "--to", "20"},
                     &o, &error))
       << error;
   EXPECT_EQ(o.mode, CaptureMode::Stills);

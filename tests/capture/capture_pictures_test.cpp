@@ -58,7 +58,7 @@ TEST(CapturePictures, ReadbackComesOutTopRowFirst) {
   ASSERT_EQ(rgba.size(), 160u * 120u * 4u);
   RgbImage picture{160, 120, std::vector<uint8_t>(160 * 120 * 3)};
   ConvertFrameToRgb(rgba.data(), 160, 120, 1, picture.pixels.data());
-  EXPECT_EQ(Pixel(picture, 5, 0)[2], 255);    // the top of the picture is blue
+  EXPECT_EQ(Pixel(picture, 5, 0)[2], 255);  // the top of the picture is blue
   EXPECT_EQ(Pixel(picture, 5, 0)[0], 0);
   EXPECT_EQ(Pixel(picture, 5, 119)[0], 255);  // the bottom red
   // The seam: top-down row 59 is GL row 60 (blue), row 60 is GL row 59 (red).
@@ -102,8 +102,8 @@ TEST(CapturePictures, SupersampleAveragesEachBlockAndFlips) {
 TEST(CapturePictures, YuvPlanesHoldStudioSwingBt601) {
   // A 4 x 2 picture: black, white, red, blue on top; the bottom row repeats
   // it, so each 2 x 2 chroma block is (black, white) or (red, blue) twice.
-  const uint8_t rgb[] = {0,   0,   0,   255, 255, 255, 255, 0, 0, 0, 0, 255,
-                         0,   0,   0,   255, 255, 255, 255, 0, 0, 0, 0, 255};
+  const uint8_t rgb[] = {0, 0, 0, 255, 255, 255, 255, 0, 0, 0, 0, 255,
+                         0, 0, 0, 255, 255, 255, 255, 0, 0, 0, 0, 255};
   uint8_t yuv[4 * 2 * 3 / 2] = {};
   ConvertRgbToYuv420(rgb, 4, 2, yuv);
   // Luma: black 16, white 235, red 82, blue 41.
@@ -144,7 +144,7 @@ TEST(CapturePictures, ShrinkAveragesAreasAndKeepsFlatColours) {
   for (int y = 0; y < 3; ++y) {
     for (int x = 0; x < 5; ++x) {
       uint8_t* p = &source.pixels[(y * 5 + x) * 3];
-      p[0] = 90;                              // flat
+      p[0] = 90;                                     // flat
       p[1] = static_cast<uint8_t>(x < 2 ? 0 : 250);  // a step between columns 1 and 2
       p[2] = static_cast<uint8_t>(y * 100);
     }

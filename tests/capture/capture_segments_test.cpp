@@ -19,8 +19,8 @@ CaptureOptions Options(std::vector<std::string> args, std::string* error = nullp
   for (const std::string& a : args) argv.push_back(a.c_str());
   CaptureOptions options;
   std::string ignored;
-  const bool ok =
-      ParseCaptureOptions(static_cast<int>(argv.size()), argv.data(), &options, error ? error : &ignored);
+  const bool ok = ParseCaptureOptions(static_cast<int>(argv.size()), argv.data(), &options,
+                                      error ? error : &ignored);
   if (!error) {
     EXPECT_TRUE(ok) << ignored;
   }
@@ -65,7 +65,8 @@ TEST(CaptureSegments, PartsCoverTheRangeOnceAndEvenly) {
 }
 
 TEST(CaptureSegments, FromStartsAtTheFirstFrameAtOrAfterIt) {
-  const CaptureOptions o = Options({"--out", "x.mp4", "--fps", "10", "--from", "14.3", "--to", "20"});
+  const CaptureOptions o =
+      Options({"--out", "x.mp4", "--fps", "10", "--from", "14.3", "--to", "20"});
   const FrameRange range = CaptureFrameRange(o, PredictShowSchedule(o.fps));
   EXPECT_EQ(range.first, 143);
   EXPECT_EQ(range.last, 200);

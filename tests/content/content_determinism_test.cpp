@@ -19,8 +19,9 @@ std::vector<char> Bytes(const std::filesystem::path& path) {
 
 TEST(ContentDeterminism, ASecondRunWritesIdenticalFiles) {
   testfixture::ScratchDirectory scratch;
-  const std::string command =
-      std::string("\"") + IMAGEGEN_PATH + "\" \"" + scratch.path().string() + "\" \"" + scratch.path().string() + "\" > /dev/null";
+  const std::string command = std::string("\"") + IMAGEGEN_PATH + "\" \"" +
+                              scratch.path().string() + "\" \"" + scratch.path().string() +
+                              "\" > /dev/null";
   ASSERT_EQ(std::system(command.c_str()), 0);
   for (const char* name : {kDataArchiveFileName, kFigureModelFileName}) {
     SCOPED_TRACE(name);

@@ -29,15 +29,19 @@ struct Icon {
   }
 };
 
-uint32_t BigEndian(const uint8_t* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
+uint32_t BigEndian(const uint8_t* p) {
+  return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+}
 
 // A small PNG reader for 8-bit RGBA, non-interlaced files: enough to look at
 // what the generator wrote without trusting its own encoder.
 bool ReadIcon(const std::string& path, Icon* icon, std::string* why) {
   std::ifstream in(path, std::ios::binary);
-  const std::vector<uint8_t> file{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::vector<uint8_t> file{std::istreambuf_iterator<char>(in),
+                                  std::istreambuf_iterator<char>()};
   static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  if (file.size() < 8 || !std::equal(kSignature, kSignature + 8, file.begin())) return *why = "not a PNG file", false;
+  if (file.size() < 8 || !std::equal(kSignature, kSignature + 8, file.begin()))
+    return *why = "not a PNG file", false;
   std::vector<uint8_t> compressed;
   int interlace = -1;
   for (size_t at = 8; at + 12 <= file.size();) {
@@ -56,11 +60,13 @@ bool ReadIcon(const std::string& path, Icon* icon, std::string* why) {
     }
     at += 12 + length;
   }
-  if (icon->bitDepth != 8 || icon->colourType != 6 || interlace != 0) return *why = "not 8-bit RGBA non-interlaced", false;
+  if (icon->bitDepth != 8 || icon->colourType != 6 || interlace != 0)
+    return *why = "not 8-bit RGBA non-interlaced", false;
   const size_t stride = size_t(icon->width) * 4;
   std::vector<uint8_t> filtered(icon->height * (stride + 1));
   uLongf size = filtered.size();
-  if (uncompress(filtered.data(), &size, compressed.data(), compressed.size()) != Z_OK || size != filtered.size())
+  if (uncompress(filtered.data(), &size, compressed.data(), compressed.size()) != Z_OK ||
+      size != filtered.size())
     return *why = "image data does not inflate to its size", false;
   icon->pixels.assign(icon->height * stride, 0);
   for (int y = 0; y < icon->height; ++y) {
@@ -112,9 +118,9 @@ TEST_P(EmblemIcon, IsTheBadgeOnAClearSquare) {
   ASSERT_EQ(icon.height, n);
 
   // Outside the round badge nothing is drawn: the corners are clear.
-  const std::pair<int, int> corners[] = {{0, 0}, {n - 1, 0}, {0, n - 1}, {n - 1, n - 1}, {n / 8, n / 8}};
-  for (auto [x, y] : corners)
-    EXPECT_EQ(icon.at(x, y).a, 0) << "corner pixel " << x << "," << y;
+  const std::pair<int, int> corners[] = {
+      {0, 0}, {n - 1, 0}, {0, n - 1}, {n - 1, n - 1}, {n / 8, n / 8}};
+  for (auto [x, y] : corners) EXPECT_EQ(icon.at(x, y).a, 0) << "corner pixel " << x << "," << y;
 
   // Points whose colour the badge fixes, as fractions of the size from the
   // centre: the long upward ray is gold, the enamel band at nine o'clock blue.
@@ -125,7 +131,8 @@ TEST_P(EmblemIcon, IsTheBadgeOnAClearSquare) {
     float dx, dy;
     bool blue;
   };
-  for (const Probe& probe : {Probe{"upward ray", 0.0f, -0.15f, false}, Probe{"enamel band", -0.405f, 0.0f, true}}) {
+  for (const Probe& probe :
+       {Probe{"upward ray", 0.0f, -0.15f, false}, Probe{"enamel band", -0.405f, 0.0f, true}}) {
     const int x = int(n * (0.5f + probe.dx)), y = int(n * (0.5f + probe.dy));
     Rgba p = icon.at(x, y);
     if (icon.at(x - 1, y).a > p.a) p = icon.at(x - 1, y);

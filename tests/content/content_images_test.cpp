@@ -43,7 +43,8 @@ TEST(ContentImages, ArchiveHoldsExactlyTheShowsImagesDeflatedUnderBareNames) {
   for (int status = unzGoToFirstFile(zip); status == UNZ_OK; status = unzGoToNextFile(zip)) {
     unz_file_info info;
     char name[256] = {};
-    ASSERT_EQ(unzGetCurrentFileInfo(zip, &info, name, sizeof(name), nullptr, 0, nullptr, 0), UNZ_OK);
+    ASSERT_EQ(unzGetCurrentFileInfo(zip, &info, name, sizeof(name), nullptr, 0, nullptr, 0),
+              UNZ_OK);
     EXPECT_EQ(info.compression_method, 8u) << name << " is not deflated";
     EXPECT_EQ(std::string(name).find('/'), std::string::npos) << name;
     EXPECT_TRUE(seen.insert(name).second) << name << " twice";
@@ -55,7 +56,8 @@ TEST(ContentImages, ArchiveHoldsExactlyTheShowsImagesDeflatedUnderBareNames) {
 
 TEST(ContentImages, DataFolderHoldsOnlyTheShowsFiles) {
   // A loose image there would override the archive's copy.
-  const std::set<std::string> allowed = {kDataArchiveFileName, kFigureModelFileName, kMusicFileName};
+  const std::set<std::string> allowed = {kDataArchiveFileName, kFigureModelFileName,
+                                         kMusicFileName};
   for (const auto& entry : std::filesystem::directory_iterator(TESSALINE_DATA_DIR))
     EXPECT_TRUE(allowed.count(entry.path().filename().string())) << entry.path();
 }
@@ -78,7 +80,7 @@ TEST(ContentImages, MasksAreBlackExactlyWhereTheirImagesAreLit) {
         const int lit = image.Brightest(x, y);
         if (m[0] < 40) {
           ++black;
-          if (lit < 40) ++darkInside;   // a hole cut in the scene with nothing added back
+          if (lit < 40) ++darkInside;  // a hole cut in the scene with nothing added back
         }
         if (m[0] > 250 && lit > 8) ++litOutside;  // light added over a scene left unmasked
       }
@@ -109,8 +111,9 @@ TEST(ContentImages, RepeatingImagesJoinSeamlessly) {
     const char* name;
     bool vertical, horizontal;
   };
-  const Case cases[] = {{"stone.tga", true, true},   {"marmor.tga", true, true}, {"colors.tga", true, true},
-                        {"onezero.tga", true, false}, {"veitex.tga", true, false}, {"coolscroll.tga", false, true}};
+  const Case cases[] = {{"stone.tga", true, true},   {"marmor.tga", true, true},
+                        {"colors.tga", true, true},  {"onezero.tga", true, false},
+                        {"veitex.tga", true, false}, {"coolscroll.tga", false, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Picture p;

@@ -23,7 +23,8 @@ std::vector<uint8_t> ReadModelBytes() {
 
 int32_t HeaderField(const std::vector<uint8_t>& bytes, int index) {
   int32_t v;
-  std::memcpy(&v, &bytes[size_t(index) * 4], 4);  // the test machine is little-endian, as the file is
+  std::memcpy(&v, &bytes[size_t(index) * 4],
+              4);  // the test machine is little-endian, as the file is
   return v;
 }
 
@@ -92,9 +93,10 @@ TEST(ContentModel, LoadsAsAPlayerSizedFigureWithTheUsualAnimations) {
   EXPECT_NEAR(high - low, 56.0f, 4.0f);
   EXPECT_NEAR(low, -24.0f, 2.0f);
 
-  const char* expected[] = {"stand", "run",   "attack",  "pain1",  "pain2",    "pain3",  "jump",
-                            "flip",  "salute", "taunt",  "wave",   "point",    "crstand", "crwalk",
-                            "crattack", "crpain", "crdeath", "death1", "death2", "death3"};
+  const char* expected[] = {"stand",  "run",     "attack",  "pain1",  "pain2",
+                            "pain3",  "jump",    "flip",    "salute", "taunt",
+                            "wave",   "point",   "crstand", "crwalk", "crattack",
+                            "crpain", "crdeath", "death1",  "death2", "death3"};
   ASSERT_EQ(model.animations.size(), std::size(expected));
   for (size_t i = 0; i < model.animations.size(); ++i) {
     EXPECT_STREQ(model.animations[i].name, expected[i]);
@@ -135,7 +137,8 @@ TEST(ContentModel, TheScenesThreeAnimationsAreDistinctMotionsThatLoopSmoothly) {
   }
   for (size_t a = 0; a < middles.size(); ++a)
     for (size_t b = a + 1; b < middles.size(); ++b)
-      EXPECT_GT(MeanDistance(*middles[a], *middles[b]), 2.0f) << "animations " << played[a] << " and " << played[b];
+      EXPECT_GT(MeanDistance(*middles[a], *middles[b]), 2.0f)
+          << "animations " << played[a] << " and " << played[b];
 }
 
 }  // namespace

@@ -15,16 +15,21 @@ namespace content {
 // The 26 scene images in load order, then the four the effects load.
 inline const std::vector<std::string>& ImageNames() {
   static const std::vector<std::string> names = {
-      "BG.tga",      "stone.tga",    "stig1.tga",   "stigmask.tga", "marmor.tga",   "ai.tga",
-      "introtxt.tga", "phil1.tga",   "phil2.tga",   "starttxt.tga", "pyrtex.tga",   "pyrtex2.tga",
-      "pyrtex3.tga", "eye.tga",      "hus.tga",     "hvit.tga",     "cred.tga",     "onezero.tga",
-      "veitex.tga",  "stjerne.tga",  "colors.tga",  "wtfc1.tga",    "wtfcmask.tga", "coolscroll.tga",
-      "credmask.tga", "endscroll.tga", "clouds.tga", "Particle.tga", "dot.tga"};
+      "BG.tga",        "stone.tga",    "stig1.tga",    "stigmask.tga",   "marmor.tga",
+      "ai.tga",        "introtxt.tga", "phil1.tga",    "phil2.tga",      "starttxt.tga",
+      "pyrtex.tga",    "pyrtex2.tga",  "pyrtex3.tga",  "eye.tga",        "hus.tga",
+      "hvit.tga",      "cred.tga",     "onezero.tga",  "veitex.tga",     "stjerne.tga",
+      "colors.tga",    "wtfc1.tga",    "wtfcmask.tga", "coolscroll.tga", "credmask.tga",
+      "endscroll.tga", "clouds.tga",   "Particle.tga", "dot.tga"};
   return names;
 }
 
-inline std::string ArchivePath() { return std::string(TESSALINE_DATA_DIR) + "/" + kDataArchiveFileName; }
-inline std::string ModelPath() { return std::string(TESSALINE_DATA_DIR) + "/" + kFigureModelFileName; }
+inline std::string ArchivePath() {
+  return std::string(TESSALINE_DATA_DIR) + "/" + kDataArchiveFileName;
+}
+inline std::string ModelPath() {
+  return std::string(TESSALINE_DATA_DIR) + "/" + kFigureModelFileName;
+}
 
 // The archive opened once for the whole run; the scratch working directory
 // holds no loose images, so every read comes from it.
@@ -54,14 +59,16 @@ inline bool ReadPicture(const std::string& name, Picture* out) {
   const MemoryFile file = Archive().ReadResource(name.c_str());
   if (file.bytes.empty()) return false;
   TgaImage image;
-  const bool ok = DecodeTga(file.bytes.data(), file.bytes.size(), 4096, &image) == TgaDecodeStatus::Ok;
+  const bool ok =
+      DecodeTga(file.bytes.data(), file.bytes.size(), 4096, &image) == TgaDecodeStatus::Ok;
   if (ok) {
     out->width = image.width;
     out->height = image.height;
     out->channels = image.bitsPerPixel / 8;
     out->header.assign(file.bytes.begin(),
                        file.bytes.begin() + std::min<size_t>(file.bytes.size(), kTgaHeaderBytes));
-    out->pixels.assign(image.pixels, image.pixels + size_t(image.width) * image.height * out->channels);
+    out->pixels.assign(image.pixels,
+                       image.pixels + size_t(image.width) * image.height * out->channels);
   }
   std::free(image.pixels);
   return ok;

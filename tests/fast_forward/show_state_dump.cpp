@@ -105,19 +105,38 @@ const struct {
   const char* name;
   GLenum cap;
 } kCapabilities[] = {
-    {"ALPHA_TEST", GL_ALPHA_TEST}, {"AUTO_NORMAL", GL_AUTO_NORMAL}, {"BLEND", GL_BLEND},
-    {"COLOR_MATERIAL", GL_COLOR_MATERIAL}, {"CULL_FACE", GL_CULL_FACE},
-    {"DEPTH_TEST", GL_DEPTH_TEST}, {"DITHER", GL_DITHER}, {"FOG", GL_FOG},
-    {"LIGHTING", GL_LIGHTING}, {"LINE_SMOOTH", GL_LINE_SMOOTH},
-    {"LINE_STIPPLE", GL_LINE_STIPPLE}, {"NORMALIZE", GL_NORMALIZE},
-    {"POINT_SMOOTH", GL_POINT_SMOOTH}, {"POLYGON_OFFSET_FILL", GL_POLYGON_OFFSET_FILL},
-    {"POLYGON_SMOOTH", GL_POLYGON_SMOOTH}, {"SCISSOR_TEST", GL_SCISSOR_TEST},
-    {"STENCIL_TEST", GL_STENCIL_TEST}, {"TEXTURE_1D", GL_TEXTURE_1D},
-    {"TEXTURE_2D", GL_TEXTURE_2D}, {"TEXTURE_GEN_S", GL_TEXTURE_GEN_S},
-    {"TEXTURE_GEN_T", GL_TEXTURE_GEN_T}, {"TEXTURE_GEN_R", GL_TEXTURE_GEN_R},
-    {"TEXTURE_GEN_Q", GL_TEXTURE_GEN_Q}, {"CLIP_PLANE0", GL_CLIP_PLANE0},
-    {"LIGHT0", GL_LIGHT0}, {"LIGHT1", GL_LIGHT1}, {"LIGHT2", GL_LIGHT2}, {"LIGHT3", GL_LIGHT3},
-    {"LIGHT4", GL_LIGHT4}, {"LIGHT5", GL_LIGHT5}, {"LIGHT6", GL_LIGHT6}, {"LIGHT7", GL_LIGHT7},
+    {"ALPHA_TEST", GL_ALPHA_TEST},
+    {"AUTO_NORMAL", GL_AUTO_NORMAL},
+    {"BLEND", GL_BLEND},
+    {"COLOR_MATERIAL", GL_COLOR_MATERIAL},
+    {"CULL_FACE", GL_CULL_FACE},
+    {"DEPTH_TEST", GL_DEPTH_TEST},
+    {"DITHER", GL_DITHER},
+    {"FOG", GL_FOG},
+    {"LIGHTING", GL_LIGHTING},
+    {"LINE_SMOOTH", GL_LINE_SMOOTH},
+    {"LINE_STIPPLE", GL_LINE_STIPPLE},
+    {"NORMALIZE", GL_NORMALIZE},
+    {"POINT_SMOOTH", GL_POINT_SMOOTH},
+    {"POLYGON_OFFSET_FILL", GL_POLYGON_OFFSET_FILL},
+    {"POLYGON_SMOOTH", GL_POLYGON_SMOOTH},
+    {"SCISSOR_TEST", GL_SCISSOR_TEST},
+    {"STENCIL_TEST", GL_STENCIL_TEST},
+    {"TEXTURE_1D", GL_TEXTURE_1D},
+    {"TEXTURE_2D", GL_TEXTURE_2D},
+    {"TEXTURE_GEN_S", GL_TEXTURE_GEN_S},
+    {"TEXTURE_GEN_T", GL_TEXTURE_GEN_T},
+    {"TEXTURE_GEN_R", GL_TEXTURE_GEN_R},
+    {"TEXTURE_GEN_Q", GL_TEXTURE_GEN_Q},
+    {"CLIP_PLANE0", GL_CLIP_PLANE0},
+    {"LIGHT0", GL_LIGHT0},
+    {"LIGHT1", GL_LIGHT1},
+    {"LIGHT2", GL_LIGHT2},
+    {"LIGHT3", GL_LIGHT3},
+    {"LIGHT4", GL_LIGHT4},
+    {"LIGHT5", GL_LIGHT5},
+    {"LIGHT6", GL_LIGHT6},
+    {"LIGHT7", GL_LIGHT7},
 };
 
 void Put(std::ostream& out, const std::string& name, const double* values, int count) {
@@ -141,9 +160,15 @@ std::string DumpGlState() {
   for (const auto& c : kCapabilities) out << c.name << " " << int(glIsEnabled(c.cap)) << "\n";
   // Every light's and the material's parameters (stored as floats).
   float f[4];
-  const GLenum lightParams[] = {GL_AMBIENT, GL_DIFFUSE, GL_SPECULAR, GL_POSITION,
-                                GL_SPOT_DIRECTION, GL_SPOT_EXPONENT, GL_SPOT_CUTOFF,
-                                GL_CONSTANT_ATTENUATION, GL_LINEAR_ATTENUATION,
+  const GLenum lightParams[] = {GL_AMBIENT,
+                                GL_DIFFUSE,
+                                GL_SPECULAR,
+                                GL_POSITION,
+                                GL_SPOT_DIRECTION,
+                                GL_SPOT_EXPONENT,
+                                GL_SPOT_CUTOFF,
+                                GL_CONSTANT_ATTENUATION,
+                                GL_LINEAR_ATTENUATION,
                                 GL_QUADRATIC_ATTENUATION};
   for (int light = 0; light < 8; ++light) {
     for (GLenum p : lightParams) {
@@ -153,8 +178,7 @@ std::string DumpGlState() {
       Put(out, "LIGHT" + std::to_string(light) + "_" + std::to_string(p), d, 4);
     }
   }
-  const GLenum materialParams[] = {GL_AMBIENT, GL_DIFFUSE, GL_SPECULAR, GL_EMISSION,
-                                   GL_SHININESS};
+  const GLenum materialParams[] = {GL_AMBIENT, GL_DIFFUSE, GL_SPECULAR, GL_EMISSION, GL_SHININESS};
   for (GLenum face : {GL_FRONT, GL_BACK}) {
     for (GLenum p : materialParams) {
       std::memset(f, 0, sizeof f);
@@ -178,8 +202,8 @@ std::string DumpGlState() {
   glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &envMode);
   out << "TEXTURE_ENV_MODE " << envMode << "\n";
   // The bound texture's parameters.
-  const GLenum textureParams[] = {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER,
-                                  GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T};
+  const GLenum textureParams[] = {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER, GL_TEXTURE_WRAP_S,
+                                  GL_TEXTURE_WRAP_T};
   for (GLenum p : textureParams) {
     GLint value = 0;
     glGetTexParameteriv(GL_TEXTURE_2D, p, &value);
@@ -229,7 +253,8 @@ std::string DumpGlobals(std::string* layout) {
     const size_t exeLength = std::strlen(exe);
     const bool isExe = line.size() >= exeLength &&
                        line.compare(line.size() - exeLength, std::string::npos, exe) == 0;
-    const bool anonymous = line.find('/') == std::string::npos && line.find('[') == std::string::npos;
+    const bool anonymous =
+        line.find('/') == std::string::npos && line.find('[') == std::string::npos;
     const bool writable = std::strcmp(perms, "rw-p") == 0;
     if (isExe && loadBase == 0) loadBase = from;  // the first mapping is at offset 0
     if (writable && (isExe || (afterExe && anonymous))) {

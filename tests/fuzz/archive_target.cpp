@@ -27,9 +27,11 @@ std::string ArchivePath() {
 std::vector<std::string> EntryNames(void* handle) {
   std::vector<std::string> names;
   unzFile zip = static_cast<unzFile>(handle);
-  for (int err = unzGoToFirstFile(zip); err == UNZ_OK && names.size() < 8; err = unzGoToNextFile(zip)) {
+  for (int err = unzGoToFirstFile(zip); err == UNZ_OK && names.size() < 8;
+       err = unzGoToNextFile(zip)) {
     char name[256] = {};
-    if (unzGetCurrentFileInfo64(zip, nullptr, name, sizeof name - 1, nullptr, 0, nullptr, 0) != UNZ_OK)
+    if (unzGetCurrentFileInfo64(zip, nullptr, name, sizeof name - 1, nullptr, 0, nullptr, 0) !=
+        UNZ_OK)
       break;
     names.push_back(name);
   }

@@ -59,12 +59,14 @@ void MakeTgaCorpus() {
   Put("tga", "width_zero.tga", Set16(rgb, 12, 0));
   Put("tga", "height_zero.tga", Set16(rgb, 14, 0));
   for (int depth : {0, 1, 8, 15, 16, 23, 25, 31, 33, 48, 64, 255})
-    Put("tga", "depth_" + std::to_string(depth) + ".tga", Set8(rgb, 16, static_cast<uint8_t>(depth)));
+    Put("tga", "depth_" + std::to_string(depth) + ".tga",
+        Set8(rgb, 16, static_cast<uint8_t>(depth)));
   Put("tga", "image_id_length_4.tga", Set8(rgb, 0, 4));
   Put("tga", "image_id_length_255.tga", Set8(rgb, 0, 255));
   Put("tga", "colour_map_type_1.tga", Set8(rgb, 1, 1));
   for (int type : {0, 1, 3, 9, 10, 11, 32, 33, 255})
-    Put("tga", "image_type_" + std::to_string(type) + ".tga", Set8(rgb, 2, static_cast<uint8_t>(type)));
+    Put("tga", "image_type_" + std::to_string(type) + ".tga",
+        Set8(rgb, 2, static_cast<uint8_t>(type)));
   Put("tga", "one_pixel_32.tga", MakeTga(1, 1, 32, {{1, 2, 3, 4}}));
   Put("tga", "odd_row_24.tga", MakeSolidTga(3, 3, 24, {9, 8, 7, 0}));
 }
@@ -100,7 +102,8 @@ void MakeMd2Corpus() {
   Put("md2", "empty.md2", {});
   Put("md2", "header_40_bytes.md2", Cut(good, 40));
   Put("md2", "header_67_bytes.md2", Cut(good, 67));
-  Put("md2", "cut_in_triangles.md2", Cut(good, static_cast<size_t>(GetInt32(good, kTriangleOffset)) + 5));
+  Put("md2", "cut_in_triangles.md2",
+      Cut(good, static_cast<size_t>(GetInt32(good, kTriangleOffset)) + 5));
   Put("md2", "cut_in_last_frame.md2", Cut(good, good.size() - 3));
   Put("md2", "wrong_ident.md2", with(kIdent, 0x12345678));
   Put("md2", "version_7.md2", with(kVersion, 7));
@@ -110,18 +113,28 @@ void MakeMd2Corpus() {
     int field;
     int32_t value;
   } fields[] = {
-      {"skins_negative", kSkinCount, -1},       {"skins_huge", kSkinCount, 0x7FFFFFFF},
-      {"vertices_negative", kVertexCount, -1},  {"vertices_2049", kVertexCount, 2049},
+      {"skins_negative", kSkinCount, -1},
+      {"skins_huge", kSkinCount, 0x7FFFFFFF},
+      {"vertices_negative", kVertexCount, -1},
+      {"vertices_2049", kVertexCount, 2049},
       {"vertices_huge", kVertexCount, 0x40000000},
-      {"texcoords_negative", kTexCoordCount, -1}, {"texcoords_huge", kTexCoordCount, 0x7FFFFFFF},
-      {"triangles_negative", kTriangleCount, -1}, {"triangles_huge", kTriangleCount, 0x10000000},
-      {"frames_zero", kFrameCount, 0},          {"frames_negative", kFrameCount, -1},
-      {"frames_huge", kFrameCount, 0x7FFFFFFF},  {"frames_more_than_file", kFrameCount, 6},
-      {"frame_size_zero", kFrameSize, 0},       {"frame_size_39", kFrameSize, 39},
-      {"frame_size_below_vertices", kFrameSize, 51}, {"frame_size_8321", kFrameSize, 8321},
-      {"frame_size_negative", kFrameSize, -52}, {"skin_width_zero", kSkinWidth, 0},
+      {"texcoords_negative", kTexCoordCount, -1},
+      {"texcoords_huge", kTexCoordCount, 0x7FFFFFFF},
+      {"triangles_negative", kTriangleCount, -1},
+      {"triangles_huge", kTriangleCount, 0x10000000},
+      {"frames_zero", kFrameCount, 0},
+      {"frames_negative", kFrameCount, -1},
+      {"frames_huge", kFrameCount, 0x7FFFFFFF},
+      {"frames_more_than_file", kFrameCount, 6},
+      {"frame_size_zero", kFrameSize, 0},
+      {"frame_size_39", kFrameSize, 39},
+      {"frame_size_below_vertices", kFrameSize, 51},
+      {"frame_size_8321", kFrameSize, 8321},
+      {"frame_size_negative", kFrameSize, -52},
+      {"skin_width_zero", kSkinWidth, 0},
       {"skin_height_negative", kSkinHeight, -64},
-      {"skin_offset_past_end", kSkinOffset, 1 << 24}, {"skin_offset_negative", kSkinOffset, -64},
+      {"skin_offset_past_end", kSkinOffset, 1 << 24},
+      {"skin_offset_negative", kSkinOffset, -64},
       {"texcoord_offset_past_end", kTexCoordOffset, static_cast<int32_t>(good.size()) - 3},
       {"triangle_offset_negative", kTriangleOffset, -12},
       {"triangle_offset_max", kTriangleOffset, 0x7FFFFFFF},
@@ -170,7 +183,8 @@ struct RawEntry {
 std::vector<uint8_t> RawStoredZip(const std::vector<RawEntry>& entries) {
   std::vector<uint8_t> out, central;
   for (const RawEntry& e : entries) {
-    const uint32_t crc = static_cast<uint32_t>(crc32(0, e.bytes.data(), static_cast<uInt>(e.bytes.size())));
+    const uint32_t crc =
+        static_cast<uint32_t>(crc32(0, e.bytes.data(), static_cast<uInt>(e.bytes.size())));
     const uint32_t size = static_cast<uint32_t>(e.bytes.size());
     const uint16_t flag = e.dataDescriptor ? 8 : 0;
     const uint32_t offset = static_cast<uint32_t>(out.size());
@@ -251,8 +265,8 @@ void MakeArchiveCorpus() {
     return bytes;
   };
   std::vector<uint8_t> image = MakeSolidTga(16, 16, 24, {200, 100, 50, 0});
-  const std::vector<uint8_t> good =
-      zipOf({{"BG.tga", image, true}, {"stone.tga", image, false}, {"readme.txt", {'h', 'i'}, true}});
+  const std::vector<uint8_t> good = zipOf(
+      {{"BG.tga", image, true}, {"stone.tga", image, false}, {"readme.txt", {'h', 'i'}, true}});
   Put("archive", "good.dat", good);
   auto patched = [&](const char* entry, ZipField field, uint32_t value) {
     std::vector<uint8_t> bytes = good;
@@ -300,18 +314,20 @@ void MakeArchiveCorpus() {
              {"name with spaces and \xC3\xA9.tga", image, false},
              {"Particle.tga", {}, true}}));
   std::vector<ZipEntry> many;
-  for (int i = 0; i < 60; ++i) many.push_back({"img" + std::to_string(i) + ".tga", {uint8_t(i)}, i % 2 == 0});
+  for (int i = 0; i < 60; ++i)
+    many.push_back({"img" + std::to_string(i) + ".tga", {uint8_t(i)}, i % 2 == 0});
   Put("archive", "many_entries.dat", zipOf(many));
-  Put("archive", "duplicate_names.dat", zipOf({{"BG.tga", {1, 2, 3}, true}, {"BG.tga", image, true}}));
+  Put("archive", "duplicate_names.dat",
+      zipOf({{"BG.tga", {1, 2, 3}, true}, {"BG.tga", image, true}}));
 
   Put("archive", "zip64_entries.dat",
       Zip64Of(scratch, {{"BG.tga", image, true}, {"stone.tga", image, false}}));
   Put("archive", "data_descriptor_stored.dat",
       RawStoredZip({{"BG.tga", image, true, 0}, {"stone.tga", image, false, 0}}));
-  Put("archive", "zero_length_entry.dat", zipOf({{"BG.tga", {}, true}, {"stone.tga", image, true}}));
+  Put("archive", "zero_length_entry.dat",
+      zipOf({{"BG.tga", {}, true}, {"stone.tga", image, true}}));
   Put("archive", "zero_length_stored.dat", RawStoredZip({{"BG.tga", {}, false, 0}}));
-  Put("archive", "local_central_sizes_disagree.dat",
-      RawStoredZip({{"BG.tga", image, false, 7}}));
+  Put("archive", "local_central_sizes_disagree.dat", RawStoredZip({{"BG.tga", image, false, 7}}));
   // The huge-image header as an archive entry: read whole, refused by the decoder.
   std::vector<uint8_t> hugeHeader(18, 0);
   hugeHeader[2] = 2;

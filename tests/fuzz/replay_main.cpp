@@ -64,7 +64,8 @@ int main(int argc, char** argv) {
   int wrong = 0;
   for (const auto& file : files) {
     std::ifstream in(file, std::ios::binary);
-    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                                     std::istreambuf_iterator<char>()};
     fuzzInputAccepted = false;
     LLVMFuzzerTestOneInput(bytes.data(), bytes.size());
     const std::string name = file.filename().string();

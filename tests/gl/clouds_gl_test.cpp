@@ -236,7 +236,8 @@ TEST_F(Clouds, StartUpBuildsAFreshListEachTime) {
 // With the show's archive the clouds get their texture.
 TEST_F(Clouds, StartUpLoadsTheCloudsImageFromTheArchive) {
   const std::string archive = std::string(TESSALINE_DATA_DIR) + "/" + kDataArchiveFileName;
-  if (!dataArchive.OpenArchive(archive.c_str())) GTEST_SKIP() << "no generated archive at " << archive;
+  if (!dataArchive.OpenArchive(archive.c_str()))
+    GTEST_SKIP() << "no generated archive at " << archive;
   glDeleteTextures(1, &cloudTexture.textureName);
   cloudTexture.textureName = 0;
   InitClouds();

@@ -25,7 +25,8 @@ GLuint MakeColumnTexture() {
       if (column == 0) {
         rgb.insert(rgb.end(), {static_cast<uint8_t>(100 + 40 * row), 0, 0});
       } else {
-        rgb.insert(rgb.end(), {0, static_cast<uint8_t>(60 * column), static_cast<uint8_t>(50 * row + 20)});
+        rgb.insert(rgb.end(),
+                   {0, static_cast<uint8_t>(60 * column), static_cast<uint8_t>(50 * row + 20)});
       }
     }
   }
@@ -125,8 +126,7 @@ TEST(ColourSwirl, CornersCarryTheirTurnedScaledAndMovedCoordinates) {
     sceneTimeline.sceneTime = static_cast<float>(time);
     const double T = sceneTimeline.sceneTime;
     const double sinT = std::sin(T), cosT = std::cos(T);
-    const Matrix textureMatrix = Translation(T / 8, 0, 0) *
-                                 Scaling(sinT, cosT, std::sin(cosT)) *
+    const Matrix textureMatrix = Translation(T / 8, 0, 0) * Scaling(sinT, cosT, std::sin(cosT)) *
                                  Rotation(std::tan(std::sin(T / 10)), 1, 0, 0);
     const double given[4][2] = {
         {0, sinT + 1}, {sinT, -std::sin(cosT)}, {1 - sinT, 0}, {1, cosT + 1}};

@@ -140,8 +140,8 @@ TEST(CubeLattice, EveryFaceCarriesItsTextureCoordinatesAtItsCorners) {
   for (int i = 0; i < 5; ++i) {
     for (int j = 0; j < 5; ++j) {
       for (int k = 0; k < 5; ++k) {
-        const Matrix cube = block * Translation(5.0 * i - 12, 5.0 * j - 12, 5.0 * k - 12) *
-                            Rotation(18.5, 1, 1, 1);
+        const Matrix cube =
+            block * Translation(5.0 * i - 12, 5.0 * j - 12, 5.0 * k - 12) * Rotation(18.5, 1, 1, 1);
         for (int f = 0; f < 6; ++f) {
           std::array<Corner, 4> corners;
           for (int c = 0; c < 4; ++c) {

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <utility>
-#include <cstdint>
 
 #include "overlays/dot_fountain.h"
 #include "platform/random.h"
@@ -252,7 +252,8 @@ TEST_F(DotFountain, OneBatchDrawsWhatDotByDotDraws) {
 // With the show's archive both start-up passes load their images.
 TEST_F(DotFountain, StartUpLoadsTheParticleAndDotImagesFromTheArchive) {
   const std::string archive = std::string(TESSALINE_DATA_DIR) + "/" + kDataArchiveFileName;
-  if (!dataArchive.OpenArchive(archive.c_str())) GTEST_SKIP() << "no generated archive at " << archive;
+  if (!dataArchive.OpenArchive(archive.c_str()))
+    GTEST_SKIP() << "no generated archive at " << archive;
   InitParticleField();
   InitDotFountain();
   dataArchive.CloseArchive();

@@ -17,9 +17,9 @@
 using gltest::GetInt;
 using gltest::GetMatrix;
 using gltest::IsIdentity;
-using gltest::PixelAt;
 using gltest::kHeight;
 using gltest::kWidth;
+using gltest::PixelAt;
 
 namespace {
 
@@ -57,7 +57,10 @@ void ExpectPixel(int x, int y, std::array<int, 3> expected, int tolerance = 1) {
   for (int c = 0; c < 3; ++c) EXPECT_NEAR(p[c], expected[c], tolerance) << "at " << x << "," << y;
 }
 
-const int kViewCorners[5][2] = {{0, 0}, {kWidth - 1, 0}, {0, kHeight - 1}, {kWidth - 1, kHeight - 1},
+const int kViewCorners[5][2] = {{0, 0},
+                                {kWidth - 1, 0},
+                                {0, kHeight - 1},
+                                {kWidth - 1, kHeight - 1},
                                 {kWidth / 2, kHeight / 2}};
 
 class ImageOverlays : public testing::Test {
@@ -144,8 +147,8 @@ TEST_F(ImageOverlays, MaskedOverlayCutsOutThenAddsAndLeavesDepthOnAndScale) {
 
   DrawMaskedOverlay(0.0f, 0.0f, -0.5f, mask, image);
 
-  ExpectPixel(100, 300, {0, 0, 100});          // blackened, then the image added
-  ExpectPixel(700, 300, {128, 128, 228});      // kept, then the image added
+  ExpectPixel(100, 300, {0, 0, 100});      // blackened, then the image added
+  ExpectPixel(700, 300, {128, 128, 228});  // kept, then the image added
   EXPECT_FALSE(glIsEnabled(GL_BLEND));
   EXPECT_EQ(GetInt(GL_BLEND_SRC), GL_ONE);
   EXPECT_EQ(GetInt(GL_BLEND_DST), GL_ONE);
@@ -402,9 +405,9 @@ TEST_F(ImageOverlays, TexturedSphereStandsTurnedAndStretchedAndItsTextureTurns) 
     for (size_t v = 0; v < still[p].size(); ++v) {
       const double s = still[p][v].texture[0], t = still[p][v].texture[1];
       const double polar = M_PI * (1 - t), r = 0.7;
-      const auto expected = ToWindow(sphere, -r * std::sin(2 * M_PI * s) * std::sin(polar),
-                                     r * std::cos(2 * M_PI * s) * std::sin(polar),
-                                     r * std::cos(polar));
+      const auto expected =
+          ToWindow(sphere, -r * std::sin(2 * M_PI * s) * std::sin(polar),
+                   r * std::cos(2 * M_PI * s) * std::sin(polar), r * std::cos(polar));
       if (!Near(still[p][v].window, expected, 0.05, 1e-4) && ++misplaced <= 3) {
         ADD_FAILURE() << "vertex of (" << s << ", " << t << ") at (" << still[p][v].window[0]
                       << ", " << still[p][v].window[1] << "), expected (" << expected[0] << ", "

@@ -33,9 +33,8 @@ using testfixture::Rgba;
 // The show's archive in the data folder of the scratch working directory.
 const std::string kArchivePath = std::string("data/") + kDataArchiveFileName;
 
-constexpr const char* kNames[] = {"red.tga",   "alpha.tga", "short.tga", "junk.tga",
-                                  "crc.tga",   "loose.tga", "absent.tga", "big.tga",
-                                  "green.tga", "blue.tga"};
+constexpr const char* kNames[] = {"red.tga",   "alpha.tga",  "short.tga", "junk.tga",  "crc.tga",
+                                  "loose.tga", "absent.tga", "big.tga",   "green.tga", "blue.tga"};
 constexpr int kCount = static_cast<int>(std::size(kNames));
 
 // Every kind of entry the show can meet, good and bad.
@@ -109,7 +108,8 @@ void ExpectSameLoad(const Loaded& plain, const Loaded& ahead) {
 // The threads of this process, as the kernel lists them.
 int ThreadCount() {
   int count = 0;
-  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) {
+  for ([[maybe_unused]] const auto& entry :
+       std::filesystem::directory_iterator("/proc/self/task")) {
     ++count;
   }
   return count;
@@ -135,8 +135,8 @@ TEST(ImagePrefetch, LoadsExactlyAsThePlainLoopDoes) {
   plain.output = testing::internal::GetCapturedStdout();
   plain.problems = ResourceProblems();
   // Every kind of line is there to compare.
-  for (const char* expected : {"short.tga is damaged", "junk.tga is damaged",
-                               "crc.tga is damaged", "absent.tga not found"}) {
+  for (const char* expected : {"short.tga is damaged", "junk.tga is damaged", "crc.tga is damaged",
+                               "absent.tga not found"}) {
     EXPECT_NE(plain.output.find(expected), std::string::npos) << expected;
   }
 
@@ -178,9 +178,9 @@ TEST(ImagePrefetch, LoadsExactlyAsThePlainLoopDoes) {
 TEST(ImagePrefetch, AnEntryChangedAfterTheWorkersReadItIsReadAgain) {
   testfixture::ScratchDirectory scratch;
   std::filesystem::create_directories("data");
-  ASSERT_TRUE(testfixture::WriteZip(kArchivePath,
-                                    {{"a.tga", MakeSolidTga(4, 4, 24, {200, 0, 0, 255})},
-                                     {"b.tga", MakeSolidTga(4, 4, 24, {0, 0, 200, 255})}}));
+  ASSERT_TRUE(
+      testfixture::WriteZip(kArchivePath, {{"a.tga", MakeSolidTga(4, 4, 24, {200, 0, 0, 255})},
+                                           {"b.tga", MakeSolidTga(4, 4, 24, {0, 0, 200, 255})}}));
   ASSERT_TRUE(platform::RecreateOffscreenContext());
   TgaTexture a, b;
   const DataTextureRequest requests[] = {{"a.tga", &a}, {"b.tga", &b}};
@@ -189,9 +189,9 @@ TEST(ImagePrefetch, AnEntryChangedAfterTheWorkersReadItIsReadAgain) {
 
   // Same sizes, other colours: only the CRC-32 tells the entries apart.
   std::filesystem::remove(kArchivePath);
-  ASSERT_TRUE(testfixture::WriteZip(kArchivePath,
-                                    {{"a.tga", MakeSolidTga(4, 4, 24, {0, 150, 0, 255})},
-                                     {"b.tga", MakeSolidTga(4, 4, 24, {0, 0, 200, 255})}}));
+  ASSERT_TRUE(
+      testfixture::WriteZip(kArchivePath, {{"a.tga", MakeSolidTga(4, 4, 24, {0, 150, 0, 255})},
+                                           {"b.tga", MakeSolidTga(4, 4, 24, {0, 0, 200, 255})}}));
   ASSERT_TRUE(dataArchive.OpenArchive(kArchivePath.c_str()));
   LoadDataTextures(requests, 2);
   std::vector<uint8_t> green;

@@ -79,7 +79,10 @@ TEST_F(Isosurface, ClearsTheFrameAndLeavesTextureGenerationOffAndTheModelview) {
   const IsoMotion start = IsosurfaceMotion();
 
   for (const bool textureOn : {true, false}) {
-    if (textureOn) glEnable(GL_TEXTURE_2D); else glDisable(GL_TEXTURE_2D);
+    if (textureOn)
+      glEnable(GL_TEXTURE_2D);
+    else
+      glDisable(GL_TEXTURE_2D);
     DrawIsosurface(blobs, texture);
     EXPECT_EQ(glIsEnabled(GL_TEXTURE_2D), textureOn);  // not touched
   }

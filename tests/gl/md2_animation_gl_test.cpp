@@ -25,7 +25,8 @@ namespace {
 // (0, 0) at A, (1, 0) at B, (0, 1) at C.
 Md2Model MakeWalker() {
   std::vector<std::string> names;
-  for (int i = 1; i <= 40; ++i) names.push_back("stand" + std::string(i < 10 ? "0" : "") + std::to_string(i));
+  for (int i = 1; i <= 40; ++i)
+    names.push_back("stand" + std::string(i < 10 ? "0" : "") + std::to_string(i));
   for (int i = 1; i <= 6; ++i) names.push_back("run0" + std::to_string(i));
   Md2Fixture fixture = NamedFramesFixture(names);
   fixture.skinWidth = 100;

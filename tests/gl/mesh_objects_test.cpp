@@ -78,9 +78,12 @@ TEST_F(MeshObjects, CallingAListLeavesItsLastMaterialInForce) {
   glTranslatef(0.0f, 0.0f, -3.0f);
   glCallList(meshList1);  // switches from material 0 to material 1 after 792 faces
   const MeshMaterial& last = embeddedMesh1.materials[1];
-  EXPECT_EQ(Material(GL_AMBIENT), (std::array<float, 4>{last.ambient[0], last.ambient[1], last.ambient[2], 1}));
-  EXPECT_EQ(Material(GL_DIFFUSE), (std::array<float, 4>{last.diffuse[0], last.diffuse[1], last.diffuse[2], 1}));
-  EXPECT_EQ(Material(GL_SPECULAR), (std::array<float, 4>{last.specular[0], last.specular[1], last.specular[2], 1}));
+  EXPECT_EQ(Material(GL_AMBIENT),
+            (std::array<float, 4>{last.ambient[0], last.ambient[1], last.ambient[2], 1}));
+  EXPECT_EQ(Material(GL_DIFFUSE),
+            (std::array<float, 4>{last.diffuse[0], last.diffuse[1], last.diffuse[2], 1}));
+  EXPECT_EQ(Material(GL_SPECULAR),
+            (std::array<float, 4>{last.specular[0], last.specular[1], last.specular[2], 1}));
   EXPECT_EQ(Material(GL_EMISSION), (std::array<float, 4>{0, 0, 0, 1}));
   float shininess = 0;
   glGetMaterialfv(GL_BACK, GL_SHININESS, &shininess);
@@ -255,8 +258,8 @@ TEST_F(MeshObjects, ScrollingStripTextureSlidesAQuarterPerUnitTowardsTheNearEnd)
           std::fabs(after.texture[0] - before.texture[0]) > 1e-5 ||
           std::fabs(after.texture[1] - (before.texture[1] - 1.5)) > 1e-5) {
         if (++wrong <= 3) {
-          ADD_FAILURE() << "(" << before.texture[0] << ", " << before.texture[1]
-                        << ") became (" << after.texture[0] << ", " << after.texture[1] << ")";
+          ADD_FAILURE() << "(" << before.texture[0] << ", " << before.texture[1] << ") became ("
+                        << after.texture[0] << ", " << after.texture[1] << ")";
         }
       }
     }

@@ -137,7 +137,10 @@ TEST(ScratchLines, OnlyTheFirstTwoLinesShowBetweenMinus18And220) {
     EndOrtho2D();
 
     const float firstHalf = (expected.firstWidth ? expected.firstWidth : 3) / 2.0f;
-    const float secondHalf = (expected.secondWidth ? expected.secondWidth : expected.firstWidth ? expected.firstWidth : 3) / 2.0f;
+    const float secondHalf = (expected.secondWidth  ? expected.secondWidth
+                              : expected.firstWidth ? expected.firstWidth
+                                                    : 3) /
+                             2.0f;
     const auto frame = gltest::ReadFrame();
     for (int y : {0, 300, 599}) {
       for (int x = 0; x < 800; ++x) {

@@ -24,9 +24,12 @@ struct PictureCase {
 void ExpectPictures(int slot, const PictureCase& c, int threshold) {
   DrawCompositionAt(slot, c.t);
   const auto rgb = gltest::PixelAt(400, 300);
-  EXPECT_EQ(rgb[0] > threshold, c.red) << "t = " << c.t << ", centre " << rgb[0] << " " << rgb[1] << " " << rgb[2];
-  EXPECT_EQ(rgb[1] > threshold, c.green) << "t = " << c.t << ", centre " << rgb[0] << " " << rgb[1] << " " << rgb[2];
-  EXPECT_EQ(rgb[2] > threshold, c.blue) << "t = " << c.t << ", centre " << rgb[0] << " " << rgb[1] << " " << rgb[2];
+  EXPECT_EQ(rgb[0] > threshold, c.red)
+      << "t = " << c.t << ", centre " << rgb[0] << " " << rgb[1] << " " << rgb[2];
+  EXPECT_EQ(rgb[1] > threshold, c.green)
+      << "t = " << c.t << ", centre " << rgb[0] << " " << rgb[1] << " " << rgb[2];
+  EXPECT_EQ(rgb[2] > threshold, c.blue)
+      << "t = " << c.t << ", centre " << rgb[0] << " " << rgb[1] << " " << rgb[2];
 }
 
 }  // namespace
@@ -45,8 +48,8 @@ TEST(SceneCompositions, CloudScenePicturesFollowTheirOpenTimeRanges) {
   // pyrtex2 is added only strictly between 10 and 20, under the first
   // picture; from just after 20 the third replaces the first.
   const PictureCase cases[] = {
-      {0.0f, false, true, false},   {10.0f, false, true, false}, {10.25f, true, true, false},
-      {19.75f, true, true, false},  {20.0f, false, true, false}, {20.25f, false, false, true},
+      {0.0f, false, true, false},  {10.0f, false, true, false}, {10.25f, true, true, false},
+      {19.75f, true, true, false}, {20.0f, false, true, false}, {20.25f, false, false, true},
       {26.0f, false, false, true},
   };
   for (const PictureCase& c : cases) ExpectPictures(9, c, 100);
@@ -58,7 +61,8 @@ TEST(SceneCompositions, MarbleSceneSwitchesPictureAtThirteen) {
   scenetest::FreshContextWithResources();
   PaintTexture(phil1Texture.textureName, 255, 0, 0);
   PaintTexture(phil2Texture.textureName, 0, 255, 0);
-  for (GLuint other : {marmorTexture.textureName, stoneTexture.textureName, hvitTexture.textureName})
+  for (GLuint other :
+       {marmorTexture.textureName, stoneTexture.textureName, hvitTexture.textureName})
     PaintTexture(other, 0, 0, 0);
   glColor4f(1, 1, 1, 1);
 

@@ -39,10 +39,10 @@ TEST(ShardFieldGl, FirstFrameShowsTheLayoutInTheLowerLeft) {
 TEST(ShardFieldGl, PiecesMoveAfterDrawingAndTurnOnlyPastAnEdge) {
   gltest::ResetGlState();
   for (ShardRect& piece : shardRects) piece = {};
-  shardRects[0] = {40.0f, 0.0f, 49.5f, 5.0f, 0.5f, 0.0f};     // reaches x = 50 exactly
+  shardRects[0] = {40.0f, 0.0f, 49.5f, 5.0f, 0.5f, 0.0f};         // reaches x = 50 exactly
   shardRects[1] = {-49.0f, -49.5f, -40.0f, -40.0f, 0.0f, -0.5f};  // reaches y = -50 exactly
-  shardRects[2] = {0.0f, 0.0f, 10.0f, 10.0f, 0.0f, 0.0f};     // never moves
-  shardRects[3] = {5.0f, 5.0f, 5.0f, 9.0f, 0.25f, 0.0f};      // width 0: draws nothing, moves
+  shardRects[2] = {0.0f, 0.0f, 10.0f, 10.0f, 0.0f, 0.0f};         // never moves
+  shardRects[3] = {5.0f, 5.0f, 5.0f, 9.0f, 0.25f, 0.0f};          // width 0: draws nothing, moves
 
   DrawShardField();
   EXPECT_EQ(shardRects[0].right, 50.0f);
@@ -53,7 +53,7 @@ TEST(ShardFieldGl, PiecesMoveAfterDrawingAndTurnOnlyPastAnEdge) {
   EXPECT_EQ(shardRects[3].right, 5.25f);
 
   DrawShardField();
-  EXPECT_EQ(shardRects[0].right, 50.5f);   // past the edge and not clamped
+  EXPECT_EQ(shardRects[0].right, 50.5f);  // past the edge and not clamped
   EXPECT_EQ(shardRects[0].left, 41.0f);
   EXPECT_EQ(shardRects[0].speedX, -0.5f);  // turned
   EXPECT_EQ(shardRects[0].bottom, 0.0f);   // the other axis untouched

@@ -237,9 +237,7 @@ TEST(StartupLoading, RepeatedReCreationDoesNotGrowTheProcess) {
   // Counted in heap bytes still held, not resident pages: the GL driver's
   // mappings come and go by tens of megabytes from one context to the next.
   // One run's images or models alone are megabytes; keeping them would show at once.
-  EXPECT_LT(afterLast, afterSecond + 2048)
-      << "KiB held after the second load " << afterSecond << ", after " << kCycles + 2
-      << " loads " << afterLast;
+  EXPECT_LT(afterLast, afterSecond + 2048) << "KiB held after the second load " << afterSecond
+                                           << ", after " << kCycles + 2 << " loads " << afterLast;
 #endif
 }
-

@@ -107,7 +107,7 @@ TEST(TelescopeCube, FacesRingsAndCentresStandWhereTheirPlanesPutThem) {
     Plane plane;
     double side;
   };
-  const Face faces[6] = {{"z = -1", XY, -1}, {"z = +1", XY, 1}, {"x = -1", YZ, -1},
+  const Face faces[6] = {{"z = -1", XY, -1}, {"z = +1", XY, 1},  {"x = -1", YZ, -1},
                          {"x = +1", YZ, 1},  {"y = -1", XZ, -1}, {"y = +1", XZ, 1}};
   const auto place = [&](Plane plane, double a, double b, double c) {
     if (plane == XY) return ToWindow(cube, a, b, c);

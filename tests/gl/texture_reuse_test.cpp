@@ -86,7 +86,8 @@ TEST(TextureReuse, UnchangedEntryIsUploadedAgainChangedOrOverriddenIsDecoded) {
   EXPECT_EQ(FirstTexel(texture), (std::array<int, 3>{0, 150, 0}));
 
   // A missing entry leaves no texture and no pixels behind.
-  ASSERT_TRUE(testfixture::WriteZip("data/other.dat", {{"b.tga", MakeSolidTga(4, 4, 24, {1, 2, 3, 255})}}));
+  ASSERT_TRUE(
+      testfixture::WriteZip("data/other.dat", {{"b.tga", MakeSolidTga(4, 4, 24, {1, 2, 3, 255})}}));
   std::filesystem::rename("data/other.dat", kArchivePath);
   NewContextAndArchive();
   EXPECT_FALSE(LoadDataTexture(texture, "a.tga"));

@@ -98,10 +98,14 @@ void DrawFullScreen(GLuint texture) {
   glBindTexture(GL_TEXTURE_2D, texture);
   glClear(GL_COLOR_BUFFER_BIT);
   glBegin(GL_QUADS);
-  glTexCoord2f(0, 0); glVertex2f(0, 0);
-  glTexCoord2f(1, 0); glVertex2f(1, 0);
-  glTexCoord2f(1, 1); glVertex2f(1, 1);
-  glTexCoord2f(0, 1); glVertex2f(0, 1);
+  glTexCoord2f(0, 0);
+  glVertex2f(0, 0);
+  glTexCoord2f(1, 0);
+  glVertex2f(1, 0);
+  glTexCoord2f(1, 1);
+  glVertex2f(1, 1);
+  glTexCoord2f(0, 1);
+  glVertex2f(0, 1);
   glEnd();
   glDisable(GL_TEXTURE_2D);
 }
@@ -146,7 +150,9 @@ TEST_F(TgaTextureGlTest, FailuresCreateNoTextureAndClearTheOldName) {
   struct Case {
     const char* label;
     std::vector<uint8_t>* bytes;
-  } cases[] = {{"depth 16", &depth16}, {"width 0", &zeroWidth}, {"wider than GL allows", &tooWide},
+  } cases[] = {{"depth 16", &depth16},
+               {"width 0", &zeroWidth},
+               {"wider than GL allows", &tooWide},
                {"missing resource", &nothing}};
   for (const Case& c : cases) {
     ASSERT_TRUE(texture.LoadTgaTexture(Record(good)));

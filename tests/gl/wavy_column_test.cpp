@@ -58,18 +58,20 @@ TEST(WavyColumn, TablesFollowThePreviousCallsTimeAndKeepTheTopAtZero) {
       ASSERT_LE(ring.offset, 0.55f + 1e-6f);
     }
     // Ring 0 from this call's time.
-    EXPECT_FLOAT_EQ(ColumnRingAt(0).radius, static_cast<float>(0.3 * std::sin(t) + 0.8 +
-                                                               0.15 * std::sin(-0.8 * t)));
-    EXPECT_FLOAT_EQ(ColumnRingAt(0).offset, static_cast<float>(0.25 * std::sin(1.23 * t) +
-                                                               0.3 * std::sin(0.9 * t)));
+    EXPECT_FLOAT_EQ(ColumnRingAt(0).radius,
+                    static_cast<float>(0.3 * std::sin(t) + 0.8 + 0.15 * std::sin(-0.8 * t)));
+    EXPECT_FLOAT_EQ(ColumnRingAt(0).offset,
+                    static_cast<float>(0.25 * std::sin(1.23 * t) + 0.3 * std::sin(0.9 * t)));
   }
   // At time 0 every radius is 0.3 sin(i/8) + 0.8 + 0.15 sin(i/3).
   sceneTimeline.sceneTime = 0.0f;
   glPushMatrix();
   DrawWavyColumn(0.0f, 0.0f, -6.0f, 0);
   glPopMatrix();
-  EXPECT_FLOAT_EQ(ColumnRingAt(40).radius, static_cast<float>(0.3 * std::sin(5.0) + 0.8 + 0.15 * std::sin(40 / 3.0)));
-  EXPECT_FLOAT_EQ(ColumnRingAt(36).shift, static_cast<float>(0.35 * std::sin(3.0) + 0.35 * std::sin(2.0)));
+  EXPECT_FLOAT_EQ(ColumnRingAt(40).radius,
+                  static_cast<float>(0.3 * std::sin(5.0) + 0.8 + 0.15 * std::sin(40 / 3.0)));
+  EXPECT_FLOAT_EQ(ColumnRingAt(36).shift,
+                  static_cast<float>(0.35 * std::sin(3.0) + 0.35 * std::sin(2.0)));
   sceneTimeline = {};
 }
 
@@ -143,8 +145,8 @@ TEST(WavyColumn, QuadsRunRoundTheRingsWithTheirTextureColumns) {
     for (int j = 0; j < 48; ++j) {
       const int n = 4 * j / 48, n1 = (4 * j + 4) / 48;
       const std::string problem = CheckQuad(
-          polygons, &next, {corner(i, j, n), corner(i + 1, j, n), corner(i + 1, j + 1, n1),
-                            corner(i, j + 1, n1)});
+          polygons, &next,
+          {corner(i, j, n), corner(i + 1, j, n), corner(i + 1, j + 1, n1), corner(i, j + 1, n1)});
       if (!problem.empty() && ++wrong <= 5) {
         ADD_FAILURE() << "ring " << i << ", column " << j << ": " << problem;
       }

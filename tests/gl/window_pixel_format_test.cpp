@@ -2,9 +2,9 @@
 // double-buffered RGB with depth and stencil, and no alpha channel, so a
 // compositing desktop never shows the window see-through where the cleared
 // alpha is below one.
-#include <gtest/gtest.h>
 #include <GL/gl.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -30,10 +30,11 @@ pid_t StartXvfb(std::string* display) {
   posix_spawn_file_actions_adddup2(&actions, fds[1], 3);
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  const char* argv[] = {"Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24", "-nolisten",
-                        "tcp", nullptr};
+  const char* argv[] = {"Xvfb",        "-displayfd", "3",   "-screen", "0",
+                        "1024x768x24", "-nolisten",  "tcp", nullptr};
   pid_t pid = 0;
-  const int failed = posix_spawnp(&pid, "Xvfb", &actions, nullptr, const_cast<char**>(argv), environ);
+  const int failed =
+      posix_spawnp(&pid, "Xvfb", &actions, nullptr, const_cast<char**>(argv), environ);
   posix_spawn_file_actions_destroy(&actions);
   close(fds[1]);
   std::string number;

@@ -45,9 +45,10 @@ TEST(WobbleTunnel, GridNarrowsIntoTheDistanceWithTheMouthCentred) {
   DrawWobbleTunnel(0);
   const int j = 20;
   const double r = 3 - j / 12.0;
-  EXPECT_NEAR(TunnelPointAt(8, j).x, r * (std::cos(8 * 0.19634955) + 2 * std::sin(2.0 * j / 29) +
-                                          std::cos(2.0 * j / 13) - 1),
-              1e-4);
+  EXPECT_NEAR(
+      TunnelPointAt(8, j).x,
+      r * (std::cos(8 * 0.19634955) + 2 * std::sin(2.0 * j / 29) + std::cos(2.0 * j / 13) - 1),
+      1e-4);
   // Texture: s goes once round, t slides with the phase.
   EXPECT_NEAR(TunnelPointAt(32, 0).s - TunnelPointAt(0, 0).s, 1.0f, 1e-6f);
   tickPhase = 40.0f;
@@ -58,8 +59,8 @@ TEST(WobbleTunnel, GridNarrowsIntoTheDistanceWithTheMouthCentred) {
 TEST(WobbleTunnel, ClearsFillsAndLeavesFogOnLightingOff) {
   gltest::ResetGlState();
   InitFog();
-  const GLuint texture = gltest::MakeRgbTexture(2, 2, {255, 255, 255, 200, 200, 200,
-                                                        200, 200, 200, 255, 255, 255});
+  const GLuint texture =
+      gltest::MakeRgbTexture(2, 2, {255, 255, 255, 200, 200, 200, 200, 200, 200, 255, 255, 255});
   glEnable(GL_TEXTURE_2D);
   glEnable(GL_LIGHTING);
   glTranslatef(0.5f, 0.0f, 0.0f);

@@ -106,10 +106,22 @@ inline Matrix Rotation(double degrees, double x, double y, double z) {
   y /= length;
   z /= length;
   const double a = degrees * M_PI / 180.0, c = std::cos(a), s = std::sin(a), k = 1.0 - c;
-  return {x * x * k + c,     y * x * k + z * s, x * z * k - y * s, 0,
-          x * y * k - z * s, y * y * k + c,     y * z * k + x * s, 0,
-          x * z * k + y * s, y * z * k - x * s, z * z * k + c,     0,
-          0,                 0,                 0,                 1};
+  return {x * x * k + c,
+          y * x * k + z * s,
+          x * z * k - y * s,
+          0,
+          x * y * k - z * s,
+          y * y * k + c,
+          y * z * k + x * s,
+          0,
+          x * z * k + y * s,
+          y * z * k - x * s,
+          z * z * k + c,
+          0,
+          0,
+          0,
+          0,
+          1};
 }
 
 // glOrtho(left, right, bottom, top, near, far).

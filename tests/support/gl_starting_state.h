@@ -75,8 +75,8 @@ inline void RestoreInitialState() {
 
 // glOrtho(left, right, bottom, top, near, far) over the whole frame, with an
 // identity modelview current.
-inline void SetOrthographicView(double left, double right, double bottom, double top,
-                                double zNear, double zFar) {
+inline void SetOrthographicView(double left, double right, double bottom, double top, double zNear,
+                                double zFar) {
   glViewport(0, 0, platform::kPictureWidth, platform::kPictureHeight);
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();

@@ -29,10 +29,23 @@ struct Md2Fixture {
 
 // Header field offsets, for damaging files.
 enum Md2Field : int {
-  kIdent = 0, kVersion = 4, kSkinWidth = 8, kSkinHeight = 12, kFrameSize = 16,
-  kSkinCount = 20, kVertexCount = 24, kTexCoordCount = 28, kTriangleCount = 32,
-  kGlCommandCount = 36, kFrameCount = 40, kSkinOffset = 44, kTexCoordOffset = 48,
-  kTriangleOffset = 52, kFrameOffset = 56, kGlCommandOffset = 60, kEndOffset = 64,
+  kIdent = 0,
+  kVersion = 4,
+  kSkinWidth = 8,
+  kSkinHeight = 12,
+  kFrameSize = 16,
+  kSkinCount = 20,
+  kVertexCount = 24,
+  kTexCoordCount = 28,
+  kTriangleCount = 32,
+  kGlCommandCount = 36,
+  kFrameCount = 40,
+  kSkinOffset = 44,
+  kTexCoordOffset = 48,
+  kTriangleOffset = 52,
+  kFrameOffset = 56,
+  kGlCommandOffset = 60,
+  kEndOffset = 64,
 };
 
 inline void PutInt32(std::vector<uint8_t>& bytes, size_t offset, int32_t value) {
@@ -52,18 +65,29 @@ inline std::vector<uint8_t> MakeMd2(const Md2Fixture& fixture) {
   const int32_t frameSize = 40 + 4 * vertexCount;
   const int32_t skinOffset = 68;
   const int32_t texCoordOffset = skinOffset + 64 * fixture.skinCount;
-  const int32_t triangleOffset = texCoordOffset + 4 * static_cast<int32_t>(fixture.texCoords.size());
+  const int32_t triangleOffset =
+      texCoordOffset + 4 * static_cast<int32_t>(fixture.texCoords.size());
   const int32_t frameOffset = triangleOffset + 12 * static_cast<int32_t>(fixture.triangles.size());
   const int32_t endOffset = frameOffset + frameSize * static_cast<int32_t>(fixture.frames.size());
 
   std::vector<uint8_t> bytes(static_cast<size_t>(endOffset), 0);
   std::memcpy(bytes.data(), "IDP2", 4);
-  const int32_t header[16] = {fixture.version, fixture.skinWidth, fixture.skinHeight, frameSize,
-                              fixture.skinCount, vertexCount,
+  const int32_t header[16] = {fixture.version,
+                              fixture.skinWidth,
+                              fixture.skinHeight,
+                              frameSize,
+                              fixture.skinCount,
+                              vertexCount,
                               static_cast<int32_t>(fixture.texCoords.size()),
-                              static_cast<int32_t>(fixture.triangles.size()), 0,
-                              static_cast<int32_t>(fixture.frames.size()), skinOffset,
-                              texCoordOffset, triangleOffset, frameOffset, endOffset, endOffset};
+                              static_cast<int32_t>(fixture.triangles.size()),
+                              0,
+                              static_cast<int32_t>(fixture.frames.size()),
+                              skinOffset,
+                              texCoordOffset,
+                              triangleOffset,
+                              frameOffset,
+                              endOffset,
+                              endOffset};
   for (int i = 0; i < 16; ++i) PutInt32(bytes, 4 + 4 * static_cast<size_t>(i), header[i]);
   for (int32_t i = 0; i < fixture.skinCount; ++i)
     std::memcpy(&bytes[static_cast<size_t>(skinOffset + 64 * i)], "skin.pcx", 8);

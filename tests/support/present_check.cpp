@@ -6,10 +6,10 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
 
 #include "app/demo_window.h"
 #include "platform/window.h"
@@ -37,7 +37,8 @@ unsigned long ScreenPixel(Display* display, int x, int y) {
 }  // namespace
 
 int main() {
-  if (!CreateDemoWindow(kFirstWindowTitle, kWindowWidth, kWindowHeight, kWindowBits, true)) return 2;
+  if (!CreateDemoWindow(kFirstWindowTitle, kWindowWidth, kWindowHeight, kWindowBits, true))
+    return 2;
   Check(platform::WindowIsFullscreen(), "fullscreen window");
 
   // A known picture: red, with the bottom-left quarter green.

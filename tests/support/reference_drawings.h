@@ -43,10 +43,14 @@ inline void DrawDotsOneByOne() {
     glRotatef(90.0f, -1.0f, 0.0f, 0.0f);
     glBindTexture(GL_TEXTURE_2D, dotTexture.textureName);
     glBegin(GL_TRIANGLE_STRIP);
-    glTexCoord2f(1, 1); glVertex3f(x + 0.2f, y + 0.2f, z);
-    glTexCoord2f(0, 1); glVertex3f(x - 0.2f, y + 0.2f, z);
-    glTexCoord2f(1, 0); glVertex3f(x + 0.2f, y - 0.2f, z);
-    glTexCoord2f(0, 0); glVertex3f(x - 0.2f, y - 0.2f, z);
+    glTexCoord2f(1, 1);
+    glVertex3f(x + 0.2f, y + 0.2f, z);
+    glTexCoord2f(0, 1);
+    glVertex3f(x - 0.2f, y + 0.2f, z);
+    glTexCoord2f(1, 0);
+    glVertex3f(x + 0.2f, y - 0.2f, z);
+    glTexCoord2f(0, 0);
+    glVertex3f(x - 0.2f, y - 0.2f, z);
     glEnd();
   }
   glEnable(GL_DEPTH_TEST);
@@ -55,8 +59,7 @@ inline void DrawDotsOneByOne() {
 
 // A polygoniser that is not MarchCube itself: the grid pass then calls it for
 // every cell, sampling each cell's corners afresh, as the surface is defined.
-inline void MarchCubeEachCell(const IsoSettings& settings, float x, float y, float z,
-                              float scale) {
+inline void MarchCubeEachCell(const IsoSettings& settings, float x, float y, float z, float scale) {
   MarchCube(settings, x, y, z, scale);
 }
 

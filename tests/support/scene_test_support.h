@@ -34,10 +34,10 @@ inline bool HaveGeneratedData() {
 }
 
 // Skips the calling test when the content generators have not run.
-#define SCENETEST_REQUIRE_DATA()                                                        \
-  do {                                                                                  \
-    if (!scenetest::HaveGeneratedData())                                                \
-      GTEST_SKIP() << "generated data missing in " << TESSALINE_DATA_DIR;               \
+#define SCENETEST_REQUIRE_DATA()                                          \
+  do {                                                                    \
+    if (!scenetest::HaveGeneratedData())                                  \
+      GTEST_SKIP() << "generated data missing in " << TESSALINE_DATA_DIR; \
   } while (0)
 
 // Makes <gl scratch>/<name>/ with a data/ folder linking to the generated

@@ -44,9 +44,9 @@ inline bool PatchZipEntry(std::vector<uint8_t>& zip, const std::string& name, Zi
     for (int i = 0; i < width; ++i) zip[at + i] = static_cast<uint8_t>(value >> (8 * i));
   };
   // Offsets from the CRC field, which sits at 14 (local) and 16 (central).
-  const int fieldOffset = field == ZipField::Flag     ? -8
-                          : field == ZipField::Method ? -6
-                          : field == ZipField::Crc    ? 0
+  const int fieldOffset = field == ZipField::Flag             ? -8
+                          : field == ZipField::Method         ? -6
+                          : field == ZipField::Crc            ? 0
                           : field == ZipField::CompressedSize ? 4
                                                               : 8;
   bool found = false;

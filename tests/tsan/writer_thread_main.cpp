@@ -56,8 +56,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "finished video failed: %s\n", error.c_str());
     return 1;
   }
-  if (!OpenVideoEncoder(Settings(folder + "/aborted.mkv", soundtrack, 90), &error) ||
-      !Submit(20)) {
+  if (!OpenVideoEncoder(Settings(folder + "/aborted.mkv", soundtrack, 90), &error) || !Submit(20)) {
     std::fprintf(stderr, "aborted video failed to start: %s\n", error.c_str());
     return 1;
   }

@@ -25,8 +25,8 @@ struct ListOwner {
 
 void ExpectCorners(const CloudNode* node) {
   const float s = node->size;
-  const std::array<std::array<float, 3>, 4> expected = {{
-      {-s, -s, s}, {s, -s, s}, {0.0f, s, 0.0f}, {0.0f, -1.25f * s, -1.25f * s}}};
+  const std::array<std::array<float, 3>, 4> expected = {
+      {{-s, -s, s}, {s, -s, s}, {0.0f, s, 0.0f}, {0.0f, -1.25f * s, -1.25f * s}}};
   const float* corners[4] = {node->corner1, node->corner2, node->corner3, node->corner4};
   for (int c = 0; c < 4; ++c) {
     for (int axis = 0; axis < 3; ++axis) EXPECT_EQ(corners[c][axis], expected[c][axis]);

@@ -53,9 +53,9 @@ TEST_F(DataArchiveTest, LooseFilesComeBeforeDataFolderBeforeArchive) {
   WriteFile("data/BG.tga", Bytes("data folder"));
   WriteFile("data/stone.tga", Bytes("data stone"));
   const std::string archivePath = std::string("data/") + kDataArchiveFileName;
-  ASSERT_TRUE(testfixture::WriteZip(
-      archivePath, {{"BG.tga", Bytes("archive")}, {"stone.tga", Bytes("archive stone")},
-                        {"eye.tga", Bytes("archive eye")}}));
+  ASSERT_TRUE(testfixture::WriteZip(archivePath, {{"BG.tga", Bytes("archive")},
+                                                  {"stone.tga", Bytes("archive stone")},
+                                                  {"eye.tga", Bytes("archive eye")}}));
   ASSERT_TRUE(archive.OpenArchive(archivePath.c_str()));
   EXPECT_EQ(archive.isOpen, 1);
 
@@ -161,8 +161,7 @@ struct DamagedCase {
   const char* reason;
 };
 
-class DamagedEntryTest : public DataArchiveTest,
-                         public testing::WithParamInterface<DamagedCase> {};
+class DamagedEntryTest : public DataArchiveTest, public testing::WithParamInterface<DamagedCase> {};
 
 TEST_P(DamagedEntryTest, GivesEmptyRecordAndOneLine) {
   const DamagedCase& c = GetParam();
@@ -193,8 +192,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         DamagedCase{"CrcDeflated", true, testfixture::ZipField::Crc, 0x12345678, 0, "CRC mismatch"},
         DamagedCase{"CrcStored", false, testfixture::ZipField::Crc, 0x12345678, 0, "CRC mismatch"},
-        DamagedCase{"SizeTooBigDeflated", true, testfixture::ZipField::UncompressedSize,
-                    0xFFFFFFFF, 100, "shorter than declared"},
+        DamagedCase{"SizeTooBigDeflated", true, testfixture::ZipField::UncompressedSize, 0xFFFFFFFF,
+                    100, "shorter than declared"},
         DamagedCase{"SizeTooSmallDeflated", true, testfixture::ZipField::UncompressedSize,
                     0xFFFFFFFF, -100, "CRC mismatch"},
         DamagedCase{"SizeHuge", true, testfixture::ZipField::UncompressedSize, 0x7FFFFFF0, 0,
@@ -218,7 +217,8 @@ TEST_F(DataArchiveTest, TruncatedArchiveFailsToOpenOrReadsAsDamaged) {
       continue;
     }
     const Lookup big = Read("big.tga");
-    EXPECT_TRUE(big.file.bytes.empty() || Contents(big.file) == std::string(payload.begin(), payload.end()))
+    EXPECT_TRUE(big.file.bytes.empty() ||
+                Contents(big.file) == std::string(payload.begin(), payload.end()))
         << keep;
   }
 }

@@ -56,7 +56,8 @@ TEST_F(DataFolderTest, WorkingDirectorysDataFolderIsTakenWheneverItExists) {
   EXPECT_TRUE(LocateDataFolder());
   EXPECT_EQ(dataFolder, "data");
   EXPECT_EQ(DataPath(kMusicFileName), std::string("data/") + kMusicFileName);
-  EXPECT_EQ(DataPlacesSearched(kMusicFileName), (scratch.path() / "data" / kMusicFileName).string());
+  EXPECT_EQ(DataPlacesSearched(kMusicFileName),
+            (scratch.path() / "data" / kMusicFileName).string());
 }
 
 TEST_F(DataFolderTest, WithoutAnyDataFolderTheMessageNamesBothPlaces) {

@@ -22,12 +22,13 @@ struct ExpectedMesh {
   bool byteIndices;
   std::vector<std::pair<int, int>> groups;
   std::array<float, 3> halfBox;
-  int pieces;          // connected pieces (by shared positions)
-  bool closed;         // every edge shared by exactly two faces
-  int eulerPerPiece;   // V - E + F of each piece; 2 = sphere-like, 0 = torus-like
+  int pieces;         // connected pieces (by shared positions)
+  bool closed;        // every edge shared by exactly two faces
+  int eulerPerPiece;  // V - E + F of each piece; 2 = sphere-like, 0 = torus-like
 };
 
 const std::vector<ExpectedMesh>& Expected() {
+  // clang-format off
   static const std::vector<ExpectedMesh> table = {
       {&embeddedMesh1, 5131, 2686, 3126, 2932, false, {{0, 792}, {1, 4339}}, {0.379f, 0.279f, 0.5f}, 3, false, -99},
       {&embeddedMesh2, 2184, 1116, 208, 1, false, {{0, 2184}}, {0.5f, 0.095f, 0.062f}, 12, true, 2},
@@ -35,6 +36,7 @@ const std::vector<ExpectedMesh>& Expected() {
       {&embeddedMesh4, 72, 49, 1, 49, true, {{0, 72}}, {0.103448f, 0.5f, 0.0f}, 1, false, 1},
       {&embeddedMesh5, 2880, 1440, 1440, 1, false, {{0, 2880}}, {0.497f, 0.5f, 0.468f}, 1, true, 0},
   };
+  // clang-format on
   return table;
 }
 
@@ -123,7 +125,8 @@ TEST(EmbeddedMeshes, NormalsAreUnitAndFaceTheWayTheTriangleWinds) {
     const EmbeddedMesh& m = *e.mesh;
     for (int n = 0; n < m.normalCount; ++n) {
       const float* v = m.normals + 3 * n;
-      ASSERT_NEAR(std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]), 1.0f, 1e-5f) << "normal " << n;
+      ASSERT_NEAR(std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]), 1.0f, 1e-5f)
+          << "normal " << n;
     }
     // Shading normals agree with the winding: almost every corner's normal
     // lies on the front side of its triangle.
@@ -211,22 +214,42 @@ TEST(EmbeddedMeshes, MaterialRecords) {
     float shininess;
   };
   const Record records[] = {
-      {&embeddedMesh1, 0, {0.0980392f, 0.0980392f, 0.0980392f}, {0.698039f, 0.698039f, 0.698039f},
-       {0.269412f, 0.269412f, 0.269412f}, 5.65685f},
-      {&embeddedMesh1, 1, {0.545098f, 0.47451f, 0.431373f}, {0.992157f, 0.862745f, 0.784314f},
-       {0.148824f, 0.138235f, 0.131765f}, 8.0f},
-      {&embeddedMesh2, 0, {0.117647f, 0.117647f, 0.117647f}, {0.752941f, 0.752941f, 0.752941f},
-       {0.752941f, 0.752941f, 0.752941f}, 8.0f},
+      {&embeddedMesh1,
+       0,
+       {0.0980392f, 0.0980392f, 0.0980392f},
+       {0.698039f, 0.698039f, 0.698039f},
+       {0.269412f, 0.269412f, 0.269412f},
+       5.65685f},
+      {&embeddedMesh1,
+       1,
+       {0.545098f, 0.47451f, 0.431373f},
+       {0.992157f, 0.862745f, 0.784314f},
+       {0.148824f, 0.138235f, 0.131765f},
+       8.0f},
+      {&embeddedMesh2,
+       0,
+       {0.117647f, 0.117647f, 0.117647f},
+       {0.752941f, 0.752941f, 0.752941f},
+       {0.752941f, 0.752941f, 0.752941f},
+       8.0f},
       {&embeddedMesh3, 0, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, 4.0f},
-      {&embeddedMesh4, 0, {0.588235f, 0.588235f, 0.588235f}, {0.588235f, 0.588235f, 0.588235f},
-       {0, 0, 0}, 4.0f},
-      {&embeddedMesh5, 0, {0.117647f, 0.117647f, 0.117647f}, {0.752941f, 0.752941f, 0.752941f},
-       {0.752941f, 0.752941f, 0.752941f}, 8.0f},
+      {&embeddedMesh4,
+       0,
+       {0.588235f, 0.588235f, 0.588235f},
+       {0.588235f, 0.588235f, 0.588235f},
+       {0, 0, 0},
+       4.0f},
+      {&embeddedMesh5,
+       0,
+       {0.117647f, 0.117647f, 0.117647f},
+       {0.752941f, 0.752941f, 0.752941f},
+       {0.752941f, 0.752941f, 0.752941f},
+       8.0f},
   };
   EXPECT_EQ(embeddedMesh1.materialCount, 2);
   for (const Record& r : records) {
-    SCOPED_TRACE(testing::Message() << "material " << r.index << " of mesh with "
-                                    << r.mesh->faceCount << " faces");
+    SCOPED_TRACE(testing::Message()
+                 << "material " << r.index << " of mesh with " << r.mesh->faceCount << " faces");
     const MeshMaterial& m = r.mesh->materials[r.index];
     for (int c = 0; c < 3; ++c) {
       EXPECT_EQ(m.ambient[c], r.ambient[c]);

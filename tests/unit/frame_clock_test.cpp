@@ -52,8 +52,8 @@ TEST_F(FixedStep, FrameClockDeltaIsExactlyOneFrame) {
         static_cast<float>(static_cast<double>(rate.denominator) / rate.numerator);
     for (int k = 1; k <= 120; ++k) {
       platform::BeginFrame();
-      ASSERT_EQ(clock.Query(), expected) << rate.numerator << "/" << rate.denominator
-                                         << " frame " << k;
+      ASSERT_EQ(clock.Query(), expected)
+          << rate.numerator << "/" << rate.denominator << " frame " << k;
     }
   }
 }

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <map>
+#include <numbers>
+#include <set>
 #include <sstream>
 #include <string>
-#include <vector>
-#include <numbers>
-#include <map>
-#include <set>
 #include <utility>
+#include <vector>
 
 #include "overlays/iso_cell.h"
 #include "overlays/iso_march_grid.h"
@@ -103,8 +103,15 @@ TEST(IsoTables, TriangleTableIsTheClassicTableEntryForEntry) {
 
   // The rows quoted wherever the table is described.
   const std::map<int, std::vector<int>> known = {
-      {0, {}}, {1, {0, 8, 3}}, {2, {0, 1, 9}}, {3, {1, 8, 3, 9, 8, 1}}, {4, {1, 2, 10}},
-      {6, {9, 2, 10, 0, 2, 9}}, {7, {2, 8, 3, 2, 10, 8, 10, 9, 8}}, {254, {0, 3, 8}}, {255, {}},
+      {0, {}},
+      {1, {0, 8, 3}},
+      {2, {0, 1, 9}},
+      {3, {1, 8, 3, 9, 8, 1}},
+      {4, {1, 2, 10}},
+      {6, {9, 2, 10, 0, 2, 9}},
+      {7, {2, 8, 3, 2, 10, 8, 10, 9, 8}},
+      {254, {0, 3, 8}},
+      {255, {}},
   };
   for (const auto& [mask, entries] : known) {
     for (int n = 0; n < 16; ++n) {
@@ -167,7 +174,8 @@ TEST(IsoTables, EveryRowIsAConsistentlyWoundSurfaceWithoutHoles) {
       EXPECT_EQ(count, 1) << "row " << mask << " repeats side " << side.first << "-" << side.second;
       if (directed.count({side.second, side.first})) continue;
       EXPECT_TRUE(sharesFace(side.first, side.second))
-          << "row " << mask << " rim side " << side.first << "-" << side.second << " crosses the cell";
+          << "row " << mask << " rim side " << side.first << "-" << side.second
+          << " crosses the cell";
       ++rimOut[side.first];
       ++rimIn[side.second];
     }
@@ -256,13 +264,15 @@ TEST(IsoFields, RippleIsASheetWithRingsAroundTheMiddleAxis) {
 
 TEST(IsoFields, NormalsPointTowardsFallingFieldValues) {
   SetIsoTime(0.0f);
-  const IsoVector up = FieldNormal(SampleRipple, 0.5f, 0.5f, 0.3f);  // on the axis: straight up the grid
+  const IsoVector up =
+      FieldNormal(SampleRipple, 0.5f, 0.5f, 0.3f);  // on the axis: straight up the grid
   EXPECT_NEAR(up.x, 0.0f, 1e-6f);
   EXPECT_NEAR(up.y, 0.0f, 1e-6f);
   EXPECT_NEAR(up.z, 1.0f, 1e-6f);
 
   SetIsoTime(0.0f);
-  const IsoVector out = FieldNormal(SampleBlobs, 0.5f, 0.5f, 0.8f);  // above the centres: away from them
+  const IsoVector out =
+      FieldNormal(SampleBlobs, 0.5f, 0.5f, 0.8f);  // above the centres: away from them
   EXPECT_NEAR(out.x, 0.0f, 1e-5f);
   EXPECT_NEAR(out.y, 0.0f, 1e-5f);
   EXPECT_NEAR(out.z, 1.0f, 1e-5f);

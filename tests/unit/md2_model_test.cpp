@@ -35,7 +35,8 @@ struct AnimationRange {
 std::vector<AnimationRange> Animations(const std::vector<std::string>& names) {
   const Md2Model model = Parse(MakeMd2(NamedFramesFixture(names)));
   std::vector<AnimationRange> ranges;
-  for (const Md2Animation& a : model.animations) ranges.push_back({a.name, a.firstFrame, a.endFrame});
+  for (const Md2Animation& a : model.animations)
+    ranges.push_back({a.name, a.firstFrame, a.endFrame});
   const int32_t keyframeCount = static_cast<int32_t>(model.keyframes.size());
   for (const AnimationRange& r : ranges) {
     EXPECT_GE(r.firstFrame, 0);
@@ -47,7 +48,8 @@ std::vector<AnimationRange> Animations(const std::vector<std::string>& names) {
 
 std::vector<std::string> Numbered(const std::string& base, int first, int last) {
   std::vector<std::string> names;
-  for (int i = first; i <= last; ++i) names.push_back(base + (i < 10 ? "0" : "") + std::to_string(i));
+  for (int i = first; i <= last; ++i)
+    names.push_back(base + (i < 10 ? "0" : "") + std::to_string(i));
   return names;
 }
 
@@ -104,8 +106,8 @@ TEST(Md2ParserTest, AnimationsFromFrameNames) {
   EXPECT_EQ(Animations(Concat(Numbered("stand", 1, 40), Numbered("run", 1, 6))),
             (std::vector<R>{{"stand", 0, 40}, {"run", 40, 45}}));
   // Only the last two characters can start the number.
-  EXPECT_EQ(Animations({"pain101", "pain102", "pain103", "death001", "death002", "jump10",
-                        "jump11", "jump12"}),
+  EXPECT_EQ(Animations({"pain101", "pain102", "pain103", "death001", "death002", "jump10", "jump11",
+                        "jump12"}),
             (std::vector<R>{{"pain1", 0, 3}, {"death0", 3, 5}, {"jump", 6, 7}}));
   // A single frame gives no animation.
   EXPECT_TRUE(Animations({"stand01"}).empty());
@@ -174,7 +176,8 @@ TEST(Md2ParserTest, RefusesDamagedFiles) {
   std::vector<uint8_t> shortFile(good.begin(), good.begin() + 67);
   Md2Model model;
   std::string problem;
-  EXPECT_EQ(ParseMd2(shortFile.data(), shortFile.size(), &model, &problem), Md2ParseStatus::Invalid);
+  EXPECT_EQ(ParseMd2(shortFile.data(), shortFile.size(), &model, &problem),
+            Md2ParseStatus::Invalid);
   EXPECT_EQ(problem, "file shorter than its header");
   std::vector<uint8_t> version7 = good;
   PutInt32(version7, kVersion, 7);
@@ -193,8 +196,8 @@ TEST(Md2ParserTest, RefusesTriangleIndicesOutsideTheirArrays) {
       std::string problem;
       const std::vector<uint8_t> bytes = MakeMd2(fixture);
       EXPECT_EQ(ParseMd2(bytes.data(), bytes.size(), &model, &problem), Md2ParseStatus::Invalid);
-      EXPECT_EQ(problem, corner < 3 ? "vertex index out of range"
-                                    : "texture coordinate index out of range");
+      EXPECT_EQ(problem,
+                corner < 3 ? "vertex index out of range" : "texture coordinate index out of range");
     }
   }
 }
@@ -218,7 +221,8 @@ class Md2LoadTest : public testing::Test {
 
 TEST_F(Md2LoadTest, LoadsAndReloadsWithOneMaterial) {
   const std::string path = std::string("data/") + kFigureModelFileName;
-  WriteFile(path, MakeMd2(NamedFramesFixture(Concat(Numbered("stand", 1, 4), Numbered("run", 1, 3)))));
+  WriteFile(path,
+            MakeMd2(NamedFramesFixture(Concat(Numbered("stand", 1, 4), Numbered("run", 1, 3)))));
   Md2Model model;
   EXPECT_EQ(Load(model, path.c_str(), true), "");
   EXPECT_EQ(model.keyframes.size(), 7u);

@@ -26,7 +26,9 @@ double Reference(const std::vector<uint8_t>& source, int w, int h, int dw, int d
   double fx, fy;
   tap(x, w, dw, &x0, &x1, &fx);
   tap(dh - 1 - y, h, dh, &y0, &y1, &fy);  // source rows bottom-up
-  const auto at = [&](int sx, int sy) { return source[(static_cast<size_t>(sy) * w + sx) * 4 + c]; };
+  const auto at = [&](int sx, int sy) {
+    return source[(static_cast<size_t>(sy) * w + sx) * 4 + c];
+  };
   const double low = at(x0, y0) * (1 - fx) + at(x1, y0) * fx;
   const double high = at(x0, y1) * (1 - fx) + at(x1, y1) * fx;
   return low * (1 - fy) + high * fy;
@@ -110,11 +112,11 @@ TEST(PictureScaler, VectorPathGivesTheSameBytesAsThePortableOne) {
   struct Case {
     int w, h, dw, dh;
   };
-  for (const Case c : {Case{800, 600, 1440, 1080}, Case{800, 600, 1024, 768},
-                       Case{800, 600, 1920, 1440}, Case{800, 600, 808, 606},
-                       Case{800, 600, 915, 686}, Case{800, 600, 800, 600}, Case{800, 600, 640, 480},
-                       Case{8, 6, 20, 15}, Case{1, 1, 17, 3}, Case{2, 3, 33, 5},
-                       Case{9, 7, 43, 29}}) {
+  for (const Case c :
+       {Case{800, 600, 1440, 1080}, Case{800, 600, 1024, 768}, Case{800, 600, 1920, 1440},
+        Case{800, 600, 808, 606}, Case{800, 600, 915, 686}, Case{800, 600, 800, 600},
+        Case{800, 600, 640, 480}, Case{8, 6, 20, 15}, Case{1, 1, 17, 3}, Case{2, 3, 33, 5},
+        Case{9, 7, 43, 29}}) {
     SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " -> " << c.dw << "x" << c.dh);
     const auto source = Pattern(c.w, c.h);
     std::vector<uint8_t> portable(static_cast<size_t>(c.dw) * c.dh * 4);

@@ -23,10 +23,10 @@ TEST(SceneTimelineAdvance, StrictlyPastTheDurationOnly) {
     bool advances;
   };
   const Case cases[] = {
-      {0, 28.5f, false},                              // equality stays
-      {0, std::nextafter(28.5f, 100.0f), true},       // the next float moves on
+      {0, 28.5f, false},                         // equality stays
+      {0, std::nextafter(28.5f, 100.0f), true},  // the next float moves on
       {0, std::nextafter(28.5f, 0.0f), false},
-      {2, 28.2f, false},                              // 28.2 as the float table stores it
+      {2, 28.2f, false},  // 28.2 as the float table stores it
       {2, std::nextafter(28.2f, 100.0f), true},
       {14, 32.0f, false},
       {14, 32.0001f, true},

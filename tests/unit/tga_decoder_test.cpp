@@ -24,7 +24,8 @@ Decoded Decode(const std::vector<uint8_t>& bytes, int32_t maxSide = 4096) {
   Decoded result;
   result.status = DecodeTga(bytes.data(), bytes.size(), maxSide, &result.image);
   if (result.image.pixels) {
-    const size_t n = size_t(result.image.width) * result.image.height * result.image.bitsPerPixel / 8;
+    const size_t n =
+        size_t(result.image.width) * result.image.height * result.image.bitsPerPixel / 8;
     result.pixels.assign(result.image.pixels, result.image.pixels + n);
     std::free(result.image.pixels);
     result.image.pixels = nullptr;
@@ -33,12 +34,13 @@ Decoded Decode(const std::vector<uint8_t>& bytes, int32_t maxSide = 4096) {
 }
 
 TEST(TgaDecoderTest, SwapsRedAndBlueKeepsAlphaAndRowOrder) {
-  const std::vector<Rgba> rows = {{10, 20, 30, 40}, {50, 60, 70, 80}, {90, 100, 110, 120}, {1, 2, 3, 4}};
+  const std::vector<Rgba> rows = {
+      {10, 20, 30, 40}, {50, 60, 70, 80}, {90, 100, 110, 120}, {1, 2, 3, 4}};
   const Decoded rgba = Decode(MakeTga(2, 2, 32, rows));
   ASSERT_EQ(rgba.status, TgaDecodeStatus::Ok);
   EXPECT_EQ(rgba.image.bitsPerPixel, 32);
-  EXPECT_EQ(rgba.pixels, (std::vector<uint8_t>{10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120,
-                                               1, 2, 3, 4}));
+  EXPECT_EQ(rgba.pixels,
+            (std::vector<uint8_t>{10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120, 1, 2, 3, 4}));
   // Row order is the file's, whatever the descriptor's origin bit says.
   const Decoded rgb = Decode(MakeTga(2, 2, 24, rows, 0x20));
   ASSERT_EQ(rgb.status, TgaDecodeStatus::Ok);
@@ -81,8 +83,10 @@ TEST(TgaDecoderTest, RefusesWhatItCannotRead) {
   };
   for (const Case& c : cases) {
     std::vector<uint8_t> bytes = good;
-    if (c.value < 0) bytes.resize(c.offset);
-    else bytes[c.offset] = static_cast<uint8_t>(c.value);
+    if (c.value < 0)
+      bytes.resize(c.offset);
+    else
+      bytes[c.offset] = static_cast<uint8_t>(c.value);
     const Decoded d = Decode(bytes);
     EXPECT_EQ(d.status, c.expected) << c.label;
     if (c.expected != TgaDecodeStatus::Ok) {

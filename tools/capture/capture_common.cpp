@@ -88,8 +88,7 @@ RgbImage ReadShowPicture(const CaptureOptions& options) {
   picture.width = options.width;
   picture.height = options.height;
   picture.pixels.resize(static_cast<size_t>(picture.width) * picture.height * 3);
-  ConvertFrameToRgb(rgba.data(), options.RenderWidth(), options.RenderHeight(),
-                    options.supersample, picture.pixels.data());
+  ConvertFrameToRgb(rgba.data(), options.RenderWidth(), options.RenderHeight(), options.supersample,
+                    picture.pixels.data());
   return picture;
 }
-

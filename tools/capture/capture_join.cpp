@@ -50,8 +50,7 @@ std::string AbsolutePath(const std::string& path) {
 
 bool SameRun(const SegmentTag& a, const SegmentTag& b) {
   return a.count == b.count && a.wholeFirst == b.wholeFirst && a.wholeLast == b.wholeLast &&
-         a.fps == b.fps && a.width == b.width && a.height == b.height &&
-         a.lossless == b.lossless;
+         a.fps == b.fps && a.width == b.width && a.height == b.height && a.lossless == b.lossless;
 }
 
 }  // namespace
@@ -92,11 +91,10 @@ int RunJoinCapture(const CaptureOptions& options, const ShowSchedule&) {
   int64_t next = whole.wholeFirst;
   for (const Part& part : parts) {
     if (part.tag.first > next) {
-      return CaptureError(kExitBadArguments,
-                          "--join: frames " + std::to_string(next) + " to " +
-                              std::to_string(part.tag.first - 1) +
-                              " are missing (a part of the " + std::to_string(whole.count) +
-                              " is not given)");
+      return CaptureError(kExitBadArguments, "--join: frames " + std::to_string(next) + " to " +
+                                                 std::to_string(part.tag.first - 1) +
+                                                 " are missing (a part of the " +
+                                                 std::to_string(whole.count) + " is not given)");
     }
     if (part.tag.first < next) {
       return CaptureError(kExitBadArguments, "--join: " + part.path + " overlaps another part" +
@@ -105,10 +103,10 @@ int RunJoinCapture(const CaptureOptions& options, const ShowSchedule&) {
     next = part.tag.last + 1;
   }
   if (next != whole.wholeLast + 1 || static_cast<int>(parts.size()) != whole.count) {
-    return CaptureError(kExitBadArguments,
-                        "--join: frames " + std::to_string(next) + " to " +
-                            std::to_string(whole.wholeLast) + " are missing (a part of the " +
-                            std::to_string(whole.count) + " is not given)");
+    return CaptureError(kExitBadArguments, "--join: frames " + std::to_string(next) + " to " +
+                                               std::to_string(whole.wholeLast) +
+                                               " are missing (a part of the " +
+                                               std::to_string(whole.count) + " is not given)");
   }
   const std::string container = VideoContainerFor(options.outputPath);
   if (whole.lossless && container != "matroska") {
@@ -121,8 +119,8 @@ int RunJoinCapture(const CaptureOptions& options, const ShowSchedule&) {
   if (listFd < 0) return CaptureError(kExitFailure, "cannot make a temporary file in /tmp");
   std::string list = "ffconcat version 1.0\n";
   for (const Part& part : parts) list += ConcatLine(AbsolutePath(part.path));
-  const bool listWritten = write(listFd, list.data(), list.size()) ==
-                           static_cast<ssize_t>(list.size());
+  const bool listWritten =
+      write(listFd, list.data(), list.size()) == static_cast<ssize_t>(list.size());
   close(listFd);
   if (!listWritten) {
     unlink(listName);
@@ -135,11 +133,20 @@ int RunJoinCapture(const CaptureOptions& options, const ShowSchedule&) {
   const double audioStart = FrameSeconds(whole.wholeFirst - 1, fps);
   const double audioSeconds = FrameSeconds(whole.wholeLast, fps) - audioStart;
   const std::string partial = PartialOutputName(options.outputPath);
-  std::vector<std::string> args = {
-      "ffmpeg", "-hide_banner", "-nostdin", "-loglevel", "error", "-y",
-      "-f", "concat", "-safe", "0", "-i", listName,
-      "-ss", FormatSeconds(audioStart), "-t", FormatSeconds(audioSeconds), "-i", soundtrack,
-      "-map", "0:v:0", "-map", "1:a:0", "-c:v", "copy", "-c:a", "aac", "-b:a", "192k"};
+  std::vector<std::string> args = {"ffmpeg",   "-hide_banner",
+                                   "-nostdin", "-loglevel",
+                                   "error",    "-y",
+                                   "-f",       "concat",
+                                   "-safe",    "0",
+                                   "-i",       listName,
+                                   "-ss",      FormatSeconds(audioStart),
+                                   "-t",       FormatSeconds(audioSeconds),
+                                   "-i",       soundtrack,
+                                   "-map",     "0:v:0",
+                                   "-map",     "1:a:0",
+                                   "-c:v",     "copy",
+                                   "-c:a",     "aac",
+                                   "-b:a",     "192k"};
   if (container == "mp4" || container == "mov") {
     args.insert(args.end(), {"-movflags", "+faststart"});
   }
@@ -155,9 +162,8 @@ int RunJoinCapture(const CaptureOptions& options, const ShowSchedule&) {
     DiscardOutputFile(partial);
     return CaptureError(kExitFailure, error);
   }
-  std::fprintf(stderr, "Joined %zu parts into %s: frames %lld to %lld at %s fps\n",
-               parts.size(), options.outputPath.c_str(),
-               static_cast<long long>(whole.wholeFirst), static_cast<long long>(whole.wholeLast),
-               whole.fps.c_str());
+  std::fprintf(stderr, "Joined %zu parts into %s: frames %lld to %lld at %s fps\n", parts.size(),
+               options.outputPath.c_str(), static_cast<long long>(whole.wholeFirst),
+               static_cast<long long>(whole.wholeLast), whole.fps.c_str());
   return 0;
 }

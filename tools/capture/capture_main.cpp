@@ -33,8 +33,7 @@ int main(int argc, char** argv) {
   CaptureOptions options;
   std::string error;
   if (!ParseCaptureOptions(argc, argv, &options, &error)) {
-    std::fprintf(stderr, "tessaline-capture: %s\nTry 'tessaline-capture --help'.\n",
-                 error.c_str());
+    std::fprintf(stderr, "tessaline-capture: %s\nTry 'tessaline-capture --help'.\n", error.c_str());
     return kExitBadArguments;
   }
   if (options.help) {
@@ -69,9 +68,9 @@ int main(int argc, char** argv) {
     struct stat info {};
     if (stat(options.stillDir.c_str(), &info) == 0 &&
         (!S_ISDIR(info.st_mode) || access(options.stillDir.c_str(), W_OK | X_OK) != 0)) {
-      return CaptureError(kExitFailure, "cannot write stills into " + options.stillDir +
-                                            (S_ISDIR(info.st_mode) ? ": not writable"
-                                                                   : ": not a folder"));
+      return CaptureError(kExitFailure,
+                          "cannot write stills into " + options.stillDir +
+                              (S_ISDIR(info.st_mode) ? ": not writable" : ": not a folder"));
     }
   }
 

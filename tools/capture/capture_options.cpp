@@ -241,8 +241,8 @@ bool ParseCaptureOptions(int argc, const char* const* argv, CaptureOptions* opti
       if (!ParseSize(value, &parsed.width, &parsed.height, error)) return false;
     } else if (arg == "--supersample") {
       if (!ParseInteger(value, 1, kMaxSupersample, &parsed.supersample)) {
-        *error = "--supersample wants a whole number from 1 to " +
-                 std::to_string(kMaxSupersample) + ", not '" + value + "'";
+        *error = "--supersample wants a whole number from 1 to " + std::to_string(kMaxSupersample) +
+                 ", not '" + value + "'";
         return false;
       }
     } else if (arg == "--to") {
@@ -294,7 +294,8 @@ bool ParseCaptureOptions(int argc, const char* const* argv, CaptureOptions* opti
     return false;
   }
   if (parsed.hasStart && parsed.hasEnd &&
-      parsed.start.numerator * parsed.end.denominator > parsed.end.numerator * parsed.start.denominator) {
+      parsed.start.numerator * parsed.end.denominator >
+          parsed.end.numerator * parsed.start.denominator) {
     *error = "--from " + parsed.start.text + " is after --to " + parsed.end.text;
     return false;
   }

@@ -12,24 +12,24 @@ enum class CaptureMode { Video, Stills, ContactSheet, Bench, Join, Slots };
 
 struct CaptureOptions {
   CaptureMode mode = CaptureMode::Video;
-  std::string outputPath;          // --out video or --contact-sheet picture
-  std::string stillDir;            // --png
-  std::vector<ShowTime> stillTimes;  // --at, as given
-  FrameRate fps;                   // --fps, default 60
+  std::string outputPath;               // --out video or --contact-sheet picture
+  std::string stillDir;                 // --png
+  std::vector<ShowTime> stillTimes;     // --at, as given
+  FrameRate fps;                        // --fps, default 60
   int width = platform::kPictureWidth;  // --size, the picture's size
   int height = platform::kPictureHeight;
-  int supersample = 1;             // --supersample
-  bool hasEnd = false;             // --to
+  int supersample = 1;  // --supersample
+  bool hasEnd = false;  // --to
   ShowTime end;
-  bool hasStart = false;           // --from: fast-forward to this show time first
+  bool hasStart = false;  // --from: fast-forward to this show time first
   ShowTime start;
-  int segmentIndex = 0;            // --segment i/N (1-based); 0: the whole range
+  int segmentIndex = 0;  // --segment i/N (1-based); 0: the whole range
   int segmentCount = 0;
-  bool lossless = false;           // --lossless: FFV1 in Matroska
+  bool lossless = false;               // --lossless: FFV1 in Matroska
   std::vector<std::string> joinParts;  // --join PART...
   bool help = false;
-  bool version = false;            // --version
-  bool keepGoing = false;          // --keep-going: render a damaged show with the fallbacks
+  bool version = false;    // --version
+  bool keepGoing = false;  // --keep-going: render a damaged show with the fallbacks
 
   int RenderWidth() const { return width * supersample; }
   int RenderHeight() const { return height * supersample; }

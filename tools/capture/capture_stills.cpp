@@ -32,8 +32,7 @@ int RunStillsCapture(const CaptureOptions& options, const ShowSchedule& schedule
       std::snprintf(text, sizeof text,
                     "--at %s is after the show's last frame (frame %lld, at %.3f s at %s fps)",
                     time.text.c_str(), static_cast<long long>(schedule.lastDrawnFrame),
-                    FrameSeconds(schedule.lastDrawnFrame, options.fps),
-                    options.fps.Text().c_str());
+                    FrameSeconds(schedule.lastDrawnFrame, options.fps), options.fps.Text().c_str());
       return CaptureError(kExitBadArguments, text);
     }
     if (frame > limit) {

@@ -52,7 +52,12 @@ int RunVideoCapture(const CaptureOptions& options, const ShowSchedule& schedule)
   video.lossless = options.lossless;
   if (options.segmentCount > 0) {
     const FrameRange whole = CaptureFrameRange(
-        [&] { CaptureOptions all = options; all.segmentCount = 0; return all; }(), schedule);
+        [&] {
+          CaptureOptions all = options;
+          all.segmentCount = 0;
+          return all;
+        }(),
+        schedule);
     video.comment = FormatSegmentTag({options.segmentIndex, options.segmentCount, range.first,
                                       range.last, whole.first, whole.last, options.fps.Text(),
                                       options.width, options.height, options.lossless});
@@ -97,9 +102,9 @@ int RunVideoCapture(const CaptureOptions& options, const ShowSchedule& schedule)
     UpdateProgress(frame, ShowSlot());
   }
   // Without --to the next frame is the one that reaches the show's end.
-  const bool endAsExpected = endedEarly ? false
-                                        : options.hasEnd || range.last < schedule.lastDrawnFrame ||
-                                              !DrawNextShowFrame();
+  const bool endAsExpected =
+      endedEarly ? false
+                 : options.hasEnd || range.last < schedule.lastDrawnFrame || !DrawNextShowFrame();
   const int64_t drawn = endedEarly ? ShowFrame() - range.first : frames;
   StopShow();
 

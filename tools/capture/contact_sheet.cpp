@@ -43,7 +43,8 @@ RgbImage ComposeContactSheet(const std::vector<ContactStill>& stills, const std:
   for (size_t i = 0; i < stills.size(); ++i) {
     const ContactStill& still = stills[i];
     const int left = kGap + static_cast<int>(i % columns) * (thumbWidth + kGap);
-    const int top = kTitleHeight + static_cast<int>(i / columns) * (thumbHeight + kLabelHeight + kGap);
+    const int top =
+        kTitleHeight + static_cast<int>(i / columns) * (thumbHeight + kLabelHeight + kGap);
     Paste(&sheet, ShrinkImage(still.picture, thumbWidth, thumbHeight), left, top);
     const std::string slotText = "Slot " + std::to_string(still.slot);
     char timeText[48];

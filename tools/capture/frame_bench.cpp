@@ -11,8 +11,8 @@ std::string Row(const char* label, const std::vector<double>& ms) {
   const double median = MedianOf(ms);
   const double slow = SlowestTenthOf(ms);
   char line[160];
-  std::snprintf(line, sizeof line, "%5s %7zu %10.2f %7.1f %12.2f %7.1f\n", label, ms.size(),
-                median, median > 0 ? 1000.0 / median : 0.0, slow, slow > 0 ? 1000.0 / slow : 0.0);
+  std::snprintf(line, sizeof line, "%5s %7zu %10.2f %7.1f %12.2f %7.1f\n", label, ms.size(), median,
+                median > 0 ? 1000.0 / median : 0.0, slow, slow > 0 ? 1000.0 / slow : 0.0);
   return line;
 }
 

@@ -86,9 +86,11 @@ void DrawLabel(RgbImage* image, int x, int baselineY, const std::string& text, i
       for (unsigned col = 0; col < bitmap.width; ++col) {
         const int px = left + static_cast<int>(col);
         if (px < 0 || px >= image->width) continue;
-        const int alpha = bitmap.buffer[static_cast<int>(row) * bitmap.pitch + static_cast<int>(col)];
+        const int alpha =
+            bitmap.buffer[static_cast<int>(row) * bitmap.pitch + static_cast<int>(col)];
         uint8_t* p = &image->pixels[(static_cast<size_t>(y) * image->width + px) * 3];
-        for (int c = 0; c < 3; ++c) p[c] = static_cast<uint8_t>((colour[c] * alpha + p[c] * (255 - alpha) + 127) / 255);
+        for (int c = 0; c < 3; ++c)
+          p[c] = static_cast<uint8_t>((colour[c] * alpha + p[c] * (255 - alpha) + 127) / 255);
       }
     }
     penX += static_cast<int>(glyph->advance.x >> 6);

@@ -5,9 +5,8 @@
 #include <cstdio>
 
 namespace {
-const char* const kFormat =
-    "tessaline-segment %d/%d frames %" PRId64 "-%" PRId64 " of %" PRId64 "-%" PRId64
-    " fps %63s size %dx%d codec %15s";
+const char* const kFormat = "tessaline-segment %d/%d frames %" PRId64 "-%" PRId64 " of %" PRId64
+                            "-%" PRId64 " fps %63s size %dx%d codec %15s";
 }
 
 std::string FormatSegmentTag(const SegmentTag& t) {
@@ -27,8 +26,7 @@ bool ParseSegmentTag(const std::string& text, SegmentTag* tag) {
   int consumed = 0;
   const std::string format = std::string(kFormat) + "%n";
   if (std::sscanf(text.c_str(), format.c_str(), &t.index, &t.count, &t.first, &t.last,
-                  &t.wholeFirst, &t.wholeLast, fps, &t.width, &t.height, codec,
-                  &consumed) != 10 ||
+                  &t.wholeFirst, &t.wholeLast, fps, &t.width, &t.height, codec, &consumed) != 10 ||
       static_cast<size_t>(consumed) != text.size()) {
     return false;
   }

@@ -6,8 +6,8 @@
 #include <string>
 
 struct SegmentTag {
-  int index = 0;  // i of i/N, 1-based
-  int count = 0;  // N
+  int index = 0;      // i of i/N, 1-based
+  int count = 0;      // N
   int64_t first = 0;  // show frames of this part, inclusive
   int64_t last = 0;
   int64_t wholeFirst = 0;  // show frames of all N parts together

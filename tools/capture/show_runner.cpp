@@ -54,6 +54,4 @@ bool FastForwardShowTo(int64_t frame) {
 int64_t ShowFrame() { return platform::FixedStepFrame(); }
 int ShowSlot() { return sceneTimeline.sceneSlot; }
 
-void StopShow() {
-  platform::DestroyOffscreenContext();
-}
+void StopShow() { platform::DestroyOffscreenContext(); }

@@ -25,6 +25,6 @@ bool DrawNextShowFrame();
 // False if the show ends first. Nothing happens when `frame` is already next.
 bool FastForwardShowTo(int64_t frame);
 
-int64_t ShowFrame();    // the frame last drawn (or ended), 1-based; 0 before any
-int ShowSlot();         // scene slot of that frame
-void StopShow();        // releases the context
+int64_t ShowFrame();  // the frame last drawn (or ended), 1-based; 0 before any
+int ShowSlot();       // scene slot of that frame
+void StopShow();      // releases the context

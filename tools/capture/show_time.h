@@ -16,7 +16,7 @@ struct FrameRate {
 struct ShowTime {
   int64_t numerator = 0;  // seconds = numerator / denominator (a power of 10)
   int64_t denominator = 1;
-  std::string text;       // as the user wrote it
+  std::string text;  // as the user wrote it
   double Seconds() const;
 };
 

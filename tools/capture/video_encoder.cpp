@@ -3,8 +3,8 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <sys/resource.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -51,7 +51,7 @@ pid_t encoderPid = -1;
 int pipeFd = -1;
 int outputFd = -1;  // the temporary file, open for ffmpeg
 int waitError = 0;  // errno of a failed waitpid
-int logFd = -1;  // ffmpeg's standard error, an unlinked temporary file
+int logFd = -1;     // ffmpeg's standard error, an unlinked temporary file
 
 std::thread writer;
 std::mutex queueMutex;
@@ -171,9 +171,9 @@ double ChildrenCpuSeconds() {
          static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-constexpr int kEncoderKilled = -1;     // died of a signal
-constexpr int kEncoderUnknown = -2;    // waitpid failed: the result is not known
-constexpr int kEncoderStalled = -3;    // still running at the deadline; stopped
+constexpr int kEncoderKilled = -1;   // died of a signal
+constexpr int kEncoderUnknown = -2;  // waitpid failed: the result is not known
+constexpr int kEncoderStalled = -3;  // still running at the deadline; stopped
 
 // Waits up to limitSeconds (negative: for ever) for ffmpeg; its exit status,
 // or one of the negative codes above. Only a status waitpid reported counts.
@@ -211,7 +211,8 @@ int WaitForEncoder(int limitSeconds) {
 std::string EncoderStatusText(int status) {
   switch (status) {
     case kEncoderKilled: return " (ffmpeg was killed)";
-    case kEncoderUnknown: return " (ffmpeg's result cannot be known: " + std::string(std::strerror(waitError)) + ")";
+    case kEncoderUnknown:
+      return " (ffmpeg's result cannot be known: " + std::string(std::strerror(waitError)) + ")";
     case kEncoderStalled:
       return " (ffmpeg did not finish within " + std::to_string(kEncoderFinishSeconds) +
              " s of the last frame and was stopped)";
@@ -258,13 +259,12 @@ std::vector<std::string> VideoEncoderCommand(const VideoSettings& s,
       // The frames: raw YUV 4:2:0 on standard input at the capture's exact
       // rate, converted by the writer thread (half the bytes of RGB on the
       // pipe, and no conversion left for ffmpeg).
-      "-f", "rawvideo", "-pixel_format", "yuv420p",
-      "-video_size", std::to_string(width) + "x" + std::to_string(height),
-      "-framerate", s.fps.Text(), "-i", "pipe:0",
+      "-f", "rawvideo", "-pixel_format", "yuv420p", "-video_size",
+      std::to_string(width) + "x" + std::to_string(height), "-framerate", s.fps.Text(), "-i",
+      "pipe:0",
       // The soundtrack from the video's first frame, cut at the video's length.
-      "-ss", FormatSeconds(s.audioStartSeconds),
-      "-t", FormatSeconds(s.audioSeconds), "-i", "file:" + s.audioPath,
-      "-map", "0:v:0", "-map", "1:a:0"};
+      "-ss", FormatSeconds(s.audioStartSeconds), "-t", FormatSeconds(s.audioSeconds), "-i",
+      "file:" + s.audioPath, "-map", "0:v:0", "-map", "1:a:0"};
   if (s.lossless) {
     // FFV1 keeps every sample of the frames handed in, so decoded frames can
     // be compared byte for byte; every frame is a key frame.
@@ -274,15 +274,14 @@ std::vector<std::string> VideoEncoderCommand(const VideoSettings& s,
     // x264's ultrafast preset takes a quarter of the CPU of veryfast on
     // these scenes, at about twice the file size. CRF 21 keeps the fine
     // lines and dots.
-    args.insert(args.end(), {"-c:v", "libx264", "-preset", "ultrafast", "-crf", "21",
-                             "-pix_fmt", "yuv420p"});
+    args.insert(args.end(),
+                {"-c:v", "libx264", "-preset", "ultrafast", "-crf", "21", "-pix_fmt", "yuv420p"});
   }
-  args.insert(args.end(), {
-      // Say which colours the samples mean, so players do not guess BT.709
-      // for the larger sizes.
-      "-colorspace", "smpte170m", "-color_primaries", "smpte170m", "-color_trc", "smpte170m",
-      "-color_range", "tv",
-      "-c:a", "aac", "-b:a", "192k"});
+  args.insert(args.end(),
+              {// Say which colours the samples mean, so players do not guess BT.709
+               // for the larger sizes.
+               "-colorspace", "smpte170m", "-color_primaries", "smpte170m", "-color_trc",
+               "smpte170m", "-color_range", "tv", "-c:a", "aac", "-b:a", "192k"});
   if (!s.comment.empty()) args.insert(args.end(), {"-metadata", "comment=" + s.comment});
   if (container == "mp4" || container == "mov") {
     args.insert(args.end(), {"-movflags", "+faststart"});
@@ -376,7 +375,8 @@ bool OpenVideoEncoder(const VideoSettings& s, std::string* error) {
   pipeFd = fds[1];
   if (spawnError != 0) {
     encoderPid = -1;
-    *error = std::string("cannot start ffmpeg (Debian package ffmpeg): ") + std::strerror(spawnError);
+    *error =
+        std::string("cannot start ffmpeg (Debian package ffmpeg): ") + std::strerror(spawnError);
     DiscardOutputFile(partialPath);
     ReleaseAll();
     return false;

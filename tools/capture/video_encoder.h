@@ -12,15 +12,15 @@
 #include "tools/capture/show_time.h"
 
 struct VideoSettings {
-  std::string outputPath;  // .mp4, .m4v, .mov or .mkv
-  std::string audioPath;   // muxed in from audioStartSeconds
-  double audioStartSeconds = 0;  // where the video's first frame falls in the show
-  double audioSeconds = 0; // the soundtrack is cut at the video's length
-  bool lossless = false;   // FFV1 (Matroska) instead of H.264
-  std::string comment;     // the container's comment tag ("" for none)
+  std::string outputPath;                     // .mp4, .m4v, .mov or .mkv
+  std::string audioPath;                      // muxed in from audioStartSeconds
+  double audioStartSeconds = 0;               // where the video's first frame falls in the show
+  double audioSeconds = 0;                    // the soundtrack is cut at the video's length
+  bool lossless = false;                      // FFV1 (Matroska) instead of H.264
+  std::string comment;                        // the container's comment tag ("" for none)
   int renderWidth = platform::kPictureWidth;  // size of the frames handed in
   int renderHeight = platform::kPictureHeight;
-  int supersample = 1;     // frames are averaged down by this factor
+  int supersample = 1;  // frames are averaged down by this factor
   FrameRate fps;
 };
 

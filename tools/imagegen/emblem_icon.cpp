@@ -50,7 +50,8 @@ Image EmblemIcon(const Image& image, const Image& mask, int size) {
   const float step = 2 * kCropHalf / size;
   for (int y = 0; y < size; ++y)
     for (int x = 0; x < size; ++x) {
-      const Sum s = Integrate(image, mask, left + x * step, top + y * step, left + (x + 1) * step, top + (y + 1) * step);
+      const Sum s = Integrate(image, mask, left + x * step, top + y * step, left + (x + 1) * step,
+                              top + (y + 1) * step);
       const float alpha = s.area > 0 ? Clamp01(s.alpha / s.area) : 0.0f;
       icon.alpha.at(x, y) = alpha;
       // PNG wants straight alpha: undo the premultiplication; fully clear
@@ -63,11 +64,13 @@ Image EmblemIcon(const Image& image, const Image& mask, int size) {
 
 bool WriteEmblemIcons(const std::string& themeDir, const Image& image, const Image& mask) {
   for (int size : kIconSizes) {
-    const std::string dir = themeDir + "/" + std::to_string(size) + "x" + std::to_string(size) + "/apps";
+    const std::string dir =
+        themeDir + "/" + std::to_string(size) + "x" + std::to_string(size) + "/apps";
     std::error_code error;
     std::filesystem::create_directories(dir, error);
     if (error) {
-      std::fprintf(stderr, "imagegen: cannot create %s: %s\n", dir.c_str(), error.message().c_str());
+      std::fprintf(stderr, "imagegen: cannot create %s: %s\n", dir.c_str(),
+                   error.message().c_str());
       return false;
     }
     if (!WritePng(dir + "/tessaline.png", EmblemIcon(image, mask, size))) return false;

@@ -9,7 +9,18 @@
 
 #include "tools/imagegen/figure_rig.h"
 
-enum BodyPart { kTorso, kHead, kNeckPart, kUpperArm, kForearm, kHand, kThigh, kShin, kFoot, kPartCount };
+enum BodyPart {
+  kTorso,
+  kHead,
+  kNeckPart,
+  kUpperArm,
+  kForearm,
+  kHand,
+  kThigh,
+  kShin,
+  kFoot,
+  kPartCount
+};
 
 // A part's rectangle in the skin. Inside it, u runs round the part (0 and 1
 // at its back, 0.5 at its front) from x0 to x1, and v along the part from its

@@ -28,7 +28,9 @@ float Keys(float t, std::initializer_list<std::pair<float, float>> keys) {
   const std::pair<float, float>* prev = keys.begin();
   if (t <= prev->first) return prev->second;
   for (const auto* k = keys.begin() + 1; k != keys.end(); ++k) {
-    if (t <= k->first) return prev->second + (k->second - prev->second) * Smooth((t - prev->first) / (k->first - prev->first));
+    if (t <= k->first)
+      return prev->second +
+             (k->second - prev->second) * Smooth((t - prev->first) / (k->first - prev->first));
     prev = k;
   }
   return prev->second;
@@ -322,9 +324,10 @@ Pose Death(int kind, float t) {
 }
 
 const std::vector<MotionDef> kMotions = {
-    {"stand", 40},  {"run", 6},      {"attack", 8},   {"pain1", 4},   {"pain2", 4},  {"pain3", 4},   {"jump", 6},
-    {"flip", 12},   {"salute", 11},  {"taunt", 17},   {"wave", 11},   {"point", 12}, {"crstand", 19},
-    {"crwalk", 6},  {"crattack", 9}, {"crpain", 4},   {"crdeath", 5}, {"death1", 6}, {"death2", 6},  {"death3", 8},
+    {"stand", 40}, {"run", 6},     {"attack", 8},   {"pain1", 4},   {"pain2", 4},
+    {"pain3", 4},  {"jump", 6},    {"flip", 12},    {"salute", 11}, {"taunt", 17},
+    {"wave", 11},  {"point", 12},  {"crstand", 19}, {"crwalk", 6},  {"crattack", 9},
+    {"crpain", 4}, {"crdeath", 5}, {"death1", 6},   {"death2", 6},  {"death3", 8},
 };
 
 }  // namespace

@@ -12,21 +12,21 @@ struct JointDef {
 
 // Parents precede children, so one pass in order solves the chain.
 const JointDef kJoints[kJointCount] = {
-    {kPelvis, {0, 0, 0}},            // pelvis (root), at the waist
-    {kPelvis, {0, 0, 2}},            // spine: lower back, carries chest, neck and arms
-    {kSpine, {0.3f, 0, 17.5f}},      // neck: carries the head
-    {kSpine, {0, 7.6f, 15}},         // left shoulder
-    {kShoulderL, {0, 8.4f, 4.8f}},   // left elbow
-    {kElbowL, {0.4f, 8.8f, -4.2f}},  // left wrist
-    {kSpine, {0, -7.6f, 15}},        // right shoulder
-    {kShoulderR, {0, -8.4f, 4.8f}},  // right elbow
-    {kElbowR, {0.4f, -8.8f, -4.2f}}, // right wrist
-    {kPelvis, {0, 3.8f, -2.5f}},     // left hip
-    {kHipL, {0.2f, 4.0f, -12.5f}},   // left knee
-    {kKneeL, {-0.3f, 4.1f, -21.8f}}, // left ankle
-    {kPelvis, {0, -3.8f, -2.5f}},    // right hip
-    {kHipR, {0.2f, -4.0f, -12.5f}},  // right knee
-    {kKneeR, {-0.3f, -4.1f, -21.8f}} // right ankle
+    {kPelvis, {0, 0, 0}},             // pelvis (root), at the waist
+    {kPelvis, {0, 0, 2}},             // spine: lower back, carries chest, neck and arms
+    {kSpine, {0.3f, 0, 17.5f}},       // neck: carries the head
+    {kSpine, {0, 7.6f, 15}},          // left shoulder
+    {kShoulderL, {0, 8.4f, 4.8f}},    // left elbow
+    {kElbowL, {0.4f, 8.8f, -4.2f}},   // left wrist
+    {kSpine, {0, -7.6f, 15}},         // right shoulder
+    {kShoulderR, {0, -8.4f, 4.8f}},   // right elbow
+    {kElbowR, {0.4f, -8.8f, -4.2f}},  // right wrist
+    {kPelvis, {0, 3.8f, -2.5f}},      // left hip
+    {kHipL, {0.2f, 4.0f, -12.5f}},    // left knee
+    {kKneeL, {-0.3f, 4.1f, -21.8f}},  // left ankle
+    {kPelvis, {0, -3.8f, -2.5f}},     // right hip
+    {kHipR, {0.2f, -4.0f, -12.5f}},   // right knee
+    {kKneeR, {-0.3f, -4.1f, -21.8f}}  // right ankle
 };
 
 }  // namespace
@@ -35,7 +35,8 @@ Mat3 operator*(const Mat3& a, const Mat3& b) {
   Mat3 r;
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 3; ++j)
-      r.m[i * 3 + j] = a.m[i * 3] * b.m[j] + a.m[i * 3 + 1] * b.m[3 + j] + a.m[i * 3 + 2] * b.m[6 + j];
+      r.m[i * 3 + j] =
+          a.m[i * 3] * b.m[j] + a.m[i * 3 + 1] * b.m[3 + j] + a.m[i * 3 + 2] * b.m[6 + j];
   return r;
 }
 

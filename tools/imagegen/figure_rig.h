@@ -12,7 +12,9 @@ inline Vec3 operator+(Vec3 a, Vec3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}
 inline Vec3 operator-(Vec3 a, Vec3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
 inline Vec3 operator*(Vec3 a, float s) { return {a.x * s, a.y * s, a.z * s}; }
 inline float Dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-inline Vec3 Cross(Vec3 a, Vec3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+inline Vec3 Cross(Vec3 a, Vec3 b) {
+  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
 inline Vec3 Normalised(Vec3 a) {
   const float l = std::sqrt(Dot(a, a));
   return l > 0 ? a * (1.0f / l) : a;
@@ -29,8 +31,22 @@ Mat3 RotY(float degrees);
 Mat3 RotZ(float degrees);
 
 enum Joint {
-  kPelvis, kSpine, kNeck, kShoulderL, kElbowL, kWristL, kShoulderR, kElbowR, kWristR,
-  kHipL, kKneeL, kAnkleL, kHipR, kKneeR, kAnkleR, kJointCount
+  kPelvis,
+  kSpine,
+  kNeck,
+  kShoulderL,
+  kElbowL,
+  kWristL,
+  kShoulderR,
+  kElbowR,
+  kWristR,
+  kHipL,
+  kKneeL,
+  kAnkleL,
+  kHipR,
+  kKneeR,
+  kAnkleR,
+  kJointCount
 };
 
 // A pose: where the pelvis is and how it is turned, and each joint's turn

@@ -51,8 +51,9 @@ bool WritePng(const std::string& path, const Image& image) {
   png_init_io(png, file);
   const bool alpha = image.HasAlpha();
   const int channels = alpha ? 4 : 3;
-  png_set_IHDR(png, info, image.width, image.height, 8, alpha ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB,
-               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_IHDR(png, info, image.width, image.height, 8,
+               alpha ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
   Bytes row(size_t(image.width) * channels);
   for (int y = 0; y < image.height; ++y) {
@@ -94,11 +95,12 @@ bool WriteZipArchive(const std::string& path, const std::vector<ArchiveEntry>& e
     info.tmz_date.tm_year = 2026;
     info.tmz_date.tm_mon = 0;
     info.tmz_date.tm_mday = 1;
-    if (zipOpenNewFileInZip(zip, entry.name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                            Z_DEFAULT_COMPRESSION) != ZIP_OK ||
+    if (zipOpenNewFileInZip(zip, entry.name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr,
+                            Z_DEFLATED, Z_DEFAULT_COMPRESSION) != ZIP_OK ||
         zipWriteInFileInZip(zip, entry.bytes.data(), unsigned(entry.bytes.size())) != ZIP_OK ||
         zipCloseFileInZip(zip) != ZIP_OK) {
-      std::fprintf(stderr, "imagegen: writing %s into %s failed\n", entry.name.c_str(), path.c_str());
+      std::fprintf(stderr, "imagegen: writing %s into %s failed\n", entry.name.c_str(),
+                   path.c_str());
       ok = false;
       break;
     }

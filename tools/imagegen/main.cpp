@@ -30,7 +30,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+double SecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
 
 // Writes to a temporary name first, so an interrupted run never leaves a
 // half-written file where the show would read it.
@@ -125,7 +127,8 @@ int main(int argc, char** argv) {
   for (size_t i = 0; i < jobs.size(); ++i) {
     images.push_back({jobs[i].name, std::move(painted[i])});
     const Image& image = images.back().image;
-    std::printf("imagegen:   %-15s %4d x %-4d %.2f s\n", jobs[i].name, image.width, image.height, seconds[i]);
+    std::printf("imagegen:   %-15s %4d x %-4d %.2f s\n", jobs[i].name, image.width, image.height,
+                seconds[i]);
   }
   const double paintSeconds = SecondsSince(start);
 
@@ -133,7 +136,9 @@ int main(int argc, char** argv) {
   for (const NamedImage& n : images) entries.push_back({n.name, EncodeTga(n.image)});
   const double encodeSeconds = SecondsSince(start);
   const std::string archivePath = dataDir + "/" + kDataArchiveFileName;
-  if (!WriteReplacing(archivePath, [&](const std::string& p) { return WriteZipArchive(p, entries); })) return 1;
+  if (!WriteReplacing(archivePath,
+                      [&](const std::string& p) { return WriteZipArchive(p, entries); }))
+    return 1;
 
   // The figure: every frame of every motion, named stand01, stand02, ...
   std::vector<Md2Frame> frames;
@@ -158,7 +163,8 @@ int main(int argc, char** argv) {
     }
   const Bytes model = EncodeMd2(figure, frames, kFigureSkinName);
   const std::string modelPath = dataDir + "/" + kFigureModelFileName;
-  if (!WriteReplacing(modelPath, [&](const std::string& p) { return WriteFileBytes(p, model); })) return 1;
+  if (!WriteReplacing(modelPath, [&](const std::string& p) { return WriteFileBytes(p, model); }))
+    return 1;
   const double dataSeconds = SecondsSince(start);
 
   const bool sheetsOk = WritePng(reviewDir + "/imagegen_contact_sheet.png", ContactSheet(images)) &&
@@ -167,9 +173,12 @@ int main(int argc, char** argv) {
   DoneFonts();
   // The icon is the badge the colour-swirl scene shows, cut out by its own mask.
   auto named = [&](const char* name) -> const Image& {
-    return std::find_if(images.begin(), images.end(), [&](const NamedImage& n) { return n.name == name; })->image;
+    return std::find_if(images.begin(), images.end(),
+                        [&](const NamedImage& n) { return n.name == name; })
+        ->image;
   };
-  const bool iconsOk = iconDir.empty() || WriteEmblemIcons(iconDir, named("wtfc1.tga"), named("wtfcmask.tga"));
+  const bool iconsOk =
+      iconDir.empty() || WriteEmblemIcons(iconDir, named("wtfc1.tga"), named("wtfcmask.tga"));
 
   FILE* archive = std::fopen(archivePath.c_str(), "rb");
   long archiveBytes = 0;
@@ -178,13 +187,17 @@ int main(int argc, char** argv) {
     archiveBytes = std::ftell(archive);
     std::fclose(archive);
   }
-  std::printf("imagegen: %zu images painted in %.2f s, encoded after %.2f s; data written after %.2f s; review sheets "
-              "after %.2f s\n",
-              images.size(), paintSeconds, encodeSeconds, dataSeconds, SecondsSince(start));
-  std::printf("imagegen: %s %ld bytes; %s %zu bytes: %zu vertices, %zu triangles, %zu texture coordinates, "
-              "%zu frames, %zu animations\n",
-              kDataArchiveFileName, archiveBytes, kFigureModelFileName, model.size(), figure.vertices.size(), figure.triangles.size(), figure.texCoords.size(),
-              frames.size(), motions.size());
+  std::printf(
+      "imagegen: %zu images painted in %.2f s, encoded after %.2f s; data written after %.2f s; "
+      "review sheets "
+      "after %.2f s\n",
+      images.size(), paintSeconds, encodeSeconds, dataSeconds, SecondsSince(start));
+  std::printf(
+      "imagegen: %s %ld bytes; %s %zu bytes: %zu vertices, %zu triangles, %zu texture coordinates, "
+      "%zu frames, %zu animations\n",
+      kDataArchiveFileName, archiveBytes, kFigureModelFileName, model.size(),
+      figure.vertices.size(), figure.triangles.size(), figure.texCoords.size(), frames.size(),
+      motions.size());
   if (!iconDir.empty() && iconsOk) std::printf("imagegen: icons written to %s\n", iconDir.c_str());
   return sheetsOk && iconsOk ? 0 : 1;
 }

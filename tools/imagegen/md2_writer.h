@@ -13,4 +13,5 @@ struct Md2Frame {
   std::vector<Vec3> positions;
 };
 
-Bytes EncodeMd2(const FigureMesh& mesh, const std::vector<Md2Frame>& frames, const std::string& skinName);
+Bytes EncodeMd2(const FigureMesh& mesh, const std::vector<Md2Frame>& frames,
+                const std::string& skinName);

@@ -14,10 +14,13 @@ uint32_t Hash32(uint32_t x) {
 }
 
 uint32_t Hash3(int32_t a, int32_t b, uint32_t seed) {
-  return Hash32(uint32_t(a) * 0x8DA6B343u ^ Hash32(uint32_t(b) * 0xD8163841u ^ Hash32(seed + 0x9E3779B9u)));
+  return Hash32(uint32_t(a) * 0x8DA6B343u ^
+                Hash32(uint32_t(b) * 0xD8163841u ^ Hash32(seed + 0x9E3779B9u)));
 }
 
-float HashUnit(int32_t a, int32_t b, uint32_t seed) { return float(Hash3(a, b, seed) >> 8) * (1.0f / 16777216.0f); }
+float HashUnit(int32_t a, int32_t b, uint32_t seed) {
+  return float(Hash3(a, b, seed) >> 8) * (1.0f / 16777216.0f);
+}
 
 uint32_t RandomStream::Next() {
   state = state * 6364136223846793005ull + 1442695040888963407ull;

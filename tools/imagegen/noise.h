@@ -12,11 +12,12 @@ float HashUnit(int32_t a, int32_t b, uint32_t seed);
 // A small sequential generator for placing things (stars, digits, flakes).
 struct RandomStream {
   uint64_t state;
-  explicit RandomStream(uint64_t seed) : state(seed * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull) {}
+  explicit RandomStream(uint64_t seed)
+      : state(seed * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull) {}
   uint32_t Next();
-  float Unit();                       // 0..1
-  float Range(float lo, float hi);    // lo..hi
-  int Below(int n);                   // 0..n-1
+  float Unit();                     // 0..1
+  float Range(float lo, float hi);  // lo..hi
+  int Below(int n);                 // 0..n-1
 };
 
 // Gradient noise in about -1..1 at (x, y); repeats every `period` units in x
@@ -29,9 +30,9 @@ float Fbm(float x, float y, int period, int octaves, uint32_t seed, float gain =
 float RidgedFbm(float x, float y, int period, int octaves, uint32_t seed);
 
 struct WorleyResult {
-  float f1;      // distance to the nearest feature point (cell units)
-  float f2;      // distance to the second nearest
-  uint32_t id;   // hash of the nearest point's cell, for per-cell colour
+  float f1;     // distance to the nearest feature point (cell units)
+  float f2;     // distance to the second nearest
+  uint32_t id;  // hash of the nearest point's cell, for per-cell colour
 };
 // Cellular noise with one feature point per unit cell; tiles with `period`.
 WorleyResult Worley(float x, float y, int period, uint32_t seed);

@@ -81,7 +81,8 @@ Image PaintEndScroll() {
       {body, "pixel artist who keeps the scene alive", 995, bodyTop, bodyBottom},
   };
   SetLines(silhouette, colour, lines, int(sizeof(lines) / sizeof(lines[0])));
-  for (size_t i = 0; i < image.pixels.size(); ++i) image.pixels[i] = colour.pixels[i] * silhouette.values[i];
+  for (size_t i = 0; i < image.pixels.size(); ++i)
+    image.pixels[i] = colour.pixels[i] * silhouette.values[i];
   Plane halo = silhouette;
   BlurPlane(halo, 10, Edge::Wrap);
   AddTinted(image, halo, Hex(0x3070FF), 0.45f);

@@ -22,8 +22,8 @@ Point Lerp(Point a, Point b, float t) { return {a.x + (b.x - a.x) * t, a.y + (b.
 
 // Fills a triangle shrunk towards its centroid by `gap` pixels, painting the
 // silhouette and a colour with a linear sheen across it.
-void Facet(Plane& silhouette, Image& colour, Point a, Point b, Point c, float gap, Rgb light, Rgb dark,
-           float sheenAngle) {
+void Facet(Plane& silhouette, Image& colour, Point a, Point b, Point c, float gap, Rgb light,
+           Rgb dark, float sheenAngle) {
   const Point centre{(a.x + b.x + c.x) / 3, (a.y + b.y + c.y) / 3};
   auto shrink = [&](Point p) {
     const float dx = p.x - centre.x, dy = p.y - centre.y, len = std::hypot(dx, dy);
@@ -35,7 +35,8 @@ void Facet(Plane& silhouette, Image& colour, Point a, Point b, Point c, float ga
   Plane cover(kSize, kSize);
   FillPolygon(cover, tri, 3);
   const float ux = std::cos(sheenAngle), uy = std::sin(sheenAngle);
-  const float radius = std::max({std::hypot(sa.x - centre.x, sa.y - centre.y), std::hypot(sb.x - centre.x, sb.y - centre.y),
+  const float radius = std::max({std::hypot(sa.x - centre.x, sa.y - centre.y),
+                                 std::hypot(sb.x - centre.x, sb.y - centre.y),
                                  std::hypot(sc.x - centre.x, sc.y - centre.y)});
   const int x0 = int(std::min({sa.x, sb.x, sc.x})) - 2, x1 = int(std::max({sa.x, sb.x, sc.x})) + 2;
   const int y0 = int(std::min({sa.y, sb.y, sc.y})) - 2, y1 = int(std::max({sa.y, sb.y, sc.y})) + 2;
@@ -90,18 +91,21 @@ MaskedPair PaintHexEmblem() {
     const Point tris[4][3] = {{a, ab, ca}, {ab, b, bc}, {ca, bc, c}, {ab, bc, ca}};
     for (int k = 0; k < 4; ++k) {
       const float hue = (i + k * 0.22f) / 6.0f;
-      const Rgb base = CosinePalette(hue, {0.5f, 0.45f, 0.65f}, {0.4f, 0.4f, 0.35f}, {1, 1, 1}, {0.55f, 0.75f, 0.95f});
+      const Rgb base = CosinePalette(hue, {0.5f, 0.45f, 0.65f}, {0.4f, 0.4f, 0.35f}, {1, 1, 1},
+                                     {0.55f, 0.75f, 0.95f});
       const bool outer = k == 1 || k == 2;
       const Rgb light = base * (outer ? 1.35f : 1.15f) + Rgb{0.15f, 0.15f, 0.2f};
       const Rgb dark = base * (k == 3 ? 0.45f : 0.6f);
-      Facet(silhouette, colour, tris[k][0], tris[k][1], tris[k][2], 5.5f, light, dark, kTau * (0.62f + 0.13f * i + 0.3f * k));
+      Facet(silhouette, colour, tris[k][0], tris[k][1], tris[k][2], 5.5f, light, dark,
+            kTau * (0.62f + 0.13f * i + 0.3f * k));
     }
   }
   MetalRing(silhouette, colour, kRadius + 50, kRadius + 30, Hex(0xF0F6FF), Hex(0x4A5A78));
   // Small studs at the ring's six corners.
   for (int i = 0; i < 6; ++i) {
     const float a = kTau * (i / 6.0f) - kTau / 4;
-    const float sx = centre.x + std::cos(a) * (kRadius + 40), sy = centre.y + std::sin(a) * (kRadius + 40);
+    const float sx = centre.x + std::cos(a) * (kRadius + 40),
+                sy = centre.y + std::sin(a) * (kRadius + 40);
     Plane stud(kSize, kSize);
     FillRing(stud, sx, sy, 15, 0);
     for (int y = int(sy) - 18; y <= int(sy) + 18; ++y)
@@ -148,21 +152,27 @@ MaskedPair PaintStarBadge() {
     const float length = (i % 2 == 0) ? 280 : 190;
     const float halfWidth = kTau / 16;
     const Point tip{centre.x + std::cos(a) * length, centre.y + std::sin(a) * length};
-    const Point left{centre.x + std::cos(a - halfWidth) * 62, centre.y + std::sin(a - halfWidth) * 62};
-    const Point right{centre.x + std::cos(a + halfWidth) * 62, centre.y + std::sin(a + halfWidth) * 62};
+    const Point left{centre.x + std::cos(a - halfWidth) * 62,
+                     centre.y + std::sin(a - halfWidth) * 62};
+    const Point right{centre.x + std::cos(a + halfWidth) * 62,
+                      centre.y + std::sin(a + halfWidth) * 62};
     const bool major = i % 2 == 0;
-    const Rgb lit = major ? Hex(0xFFF4D0) : Hex(0xE0E8F8), shade = major ? Hex(0xB07A20) : Hex(0x6878A0);
+    const Rgb lit = major ? Hex(0xFFF4D0) : Hex(0xE0E8F8),
+              shade = major ? Hex(0xB07A20) : Hex(0x6878A0);
     // Which half faces the light (upper left) decides its tone.
     const float facing = std::cos(a - halfWidth * 0.5f + kTau * 0.375f);
-    Facet(silhouette, colour, centre, left, tip, 0.0f, facing > 0 ? lit : lit * 0.8f, shade, a + kTau / 4);
-    Facet(silhouette, colour, centre, tip, right, 0.0f, facing > 0 ? shade * 1.2f : shade, shade * 0.8f, a - kTau / 4);
+    Facet(silhouette, colour, centre, left, tip, 0.0f, facing > 0 ? lit : lit * 0.8f, shade,
+          a + kTau / 4);
+    Facet(silhouette, colour, centre, tip, right, 0.0f, facing > 0 ? shade * 1.2f : shade,
+          shade * 0.8f, a - kTau / 4);
   }
   // Centre boss with the initial cut out of it.
   Plane boss(kSize, kSize);
   FillRing(boss, centre.x, centre.y, 78, 0);
   Plane initial(kSize, kSize);
   const TextStyle initialStyle{FontFace::SerifBold, 120, 0};
-  DrawText(initial, initialStyle, "T", centre.x, centre.y + CapHeight(initialStyle) * 0.5f, Align::Centre);
+  DrawText(initial, initialStyle, "T", centre.x, centre.y + CapHeight(initialStyle) * 0.5f,
+           Align::Centre);
   for (int y = 0; y < kSize; ++y)
     for (int x = 0; x < kSize; ++x) {
       const float b = boss.at(x, y);

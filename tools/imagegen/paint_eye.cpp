@@ -18,13 +18,16 @@ Image PaintEye() {
   // Veins: random walks from the rim towards the iris, branching as they go.
   Plane veins(kSize, kSize);
   RandomStream random(501);
-  struct Walker { float x, y, angle, width; int steps; };
+  struct Walker {
+    float x, y, angle, width;
+    int steps;
+  };
   std::vector<Walker> walkers;
   for (int i = 0; i < 34; ++i) {
     const float a = random.Range(0, kTau);
     const float r = random.Range(0.47f, 0.52f) * kSize;
-    walkers.push_back({kSize * 0.5f + std::cos(a) * r, kSize * 0.5f + std::sin(a) * r, a + kTau * 0.5f,
-                       random.Range(1.6f, 3.2f), 40 + random.Below(50)});
+    walkers.push_back({kSize * 0.5f + std::cos(a) * r, kSize * 0.5f + std::sin(a) * r,
+                       a + kTau * 0.5f, random.Range(1.6f, 3.2f), 40 + random.Below(50)});
   }
   while (!walkers.empty()) {
     Walker w = walkers.back();
@@ -38,7 +41,8 @@ Image PaintEye() {
       w.x = nx;
       w.y = ny;
       w.width *= 0.985f;
-      if (random.Unit() < 0.035f) walkers.push_back({w.x, w.y, w.angle + random.Range(-0.9f, 0.9f), w.width * 0.7f, 25});
+      if (random.Unit() < 0.035f)
+        walkers.push_back({w.x, w.y, w.angle + random.Range(-0.9f, 0.9f), w.width * 0.7f, 25});
     }
   }
   BlurPlane(veins, 1.2f, Edge::Clamp);
@@ -67,10 +71,13 @@ Image PaintEye() {
       c = Mix(c, Hex(0x030303), SmoothStep(kPupil + 0.004f, kPupil - 0.004f, r + 0.006f * fibres));
       // Highlights: a window reflection and a small second glint.
       const float hx = dx + 0.085f, hy = dy + 0.095f;
-      const float box = std::pow(std::pow(std::fabs(hx) / 0.045f, 4.0f) + std::pow(std::fabs(hy) / 0.055f, 4.0f), 0.25f);
-      const float bars = std::max(SmoothStep(0.006f, 0.003f, std::fabs(hx)), SmoothStep(0.006f, 0.003f, std::fabs(hy + 0.005f)));
+      const float box = std::pow(
+          std::pow(std::fabs(hx) / 0.045f, 4.0f) + std::pow(std::fabs(hy) / 0.055f, 4.0f), 0.25f);
+      const float bars = std::max(SmoothStep(0.006f, 0.003f, std::fabs(hx)),
+                                  SmoothStep(0.006f, 0.003f, std::fabs(hy + 0.005f)));
       const float window = SmoothStep(1.0f, 0.75f, box) * (1.0f - 0.8f * bars);
-      const float glint = std::exp(-((dx - 0.075f) * (dx - 0.075f) + (dy - 0.085f) * (dy - 0.085f)) / 0.0003f);
+      const float glint =
+          std::exp(-((dx - 0.075f) * (dx - 0.075f) + (dy - 0.085f) * (dy - 0.085f)) / 0.0003f);
       c = Mix(c, Hex(0xFFFFFF), window * 0.85f);
       c = c + Hex(0xFFFFFF) * (glint * 0.5f);
       image.at(x, y) = c;

@@ -1,7 +1,6 @@
 // Shared painter helpers: palettes, glow, polygons, lines, rings, lattice, arc text.
 #include "tools/imagegen/paint_helpers.h"
 
-
 #include <algorithm>
 #include <cmath>
 
@@ -12,12 +11,13 @@ constexpr float kTau = 6.28318530718f;
 }
 
 Rgb CosinePalette(float t, Rgb a, Rgb b, Rgb c, Rgb d) {
-  return {a.r + b.r * std::cos(kTau * (c.r * t + d.r)), a.g + b.g * std::cos(kTau * (c.g * t + d.g)),
+  return {a.r + b.r * std::cos(kTau * (c.r * t + d.r)),
+          a.g + b.g * std::cos(kTau * (c.g * t + d.g)),
           a.b + b.b * std::cos(kTau * (c.b * t + d.b))};
 }
 
-void AddGlowingCoverage(Image& image, const Plane& coverage, Rgb coreColour, Rgb glowColour, float glowRadius,
-                        float glowGain) {
+void AddGlowingCoverage(Image& image, const Plane& coverage, Rgb coreColour, Rgb glowColour,
+                        float glowRadius, float glowGain) {
   Plane halo = coverage;
   BlurPlane(halo, glowRadius, Edge::Clamp);
   AddTinted(image, halo, glowColour, glowGain);
@@ -90,8 +90,10 @@ void DrawLine(Plane& coverage, float x0, float y0, float x1, float y1, float wid
 }
 
 void FillRing(Plane& coverage, float cx, float cy, float outer, float inner, float value) {
-  const int x0 = std::max(0, int(cx - outer) - 2), x1 = std::min(coverage.width - 1, int(cx + outer) + 2);
-  const int y0 = std::max(0, int(cy - outer) - 2), y1 = std::min(coverage.height - 1, int(cy + outer) + 2);
+  const int x0 = std::max(0, int(cx - outer) - 2),
+            x1 = std::min(coverage.width - 1, int(cx + outer) + 2);
+  const int y0 = std::max(0, int(cy - outer) - 2),
+            y1 = std::min(coverage.height - 1, int(cy + outer) + 2);
   for (int y = y0; y <= y1; ++y)
     for (int x = x0; x <= x1; ++x) {
       const float r = std::hypot(x + 0.5f - cx, y + 0.5f - cy);
@@ -124,8 +126,8 @@ Plane TriangleLattice(int width, int height, float spacing, float lineWidth, uin
   return lattice;
 }
 
-void DrawTextOnArc(Plane& coverage, const TextStyle& style, const std::string& text, float cx, float cy,
-                   float radius, float centreAngle, bool outward) {
+void DrawTextOnArc(Plane& coverage, const TextStyle& style, const std::string& text, float cx,
+                   float cy, float radius, float centreAngle, bool outward) {
   // Lay the letters out one by one: each is drawn upright into a small plane,
   // then stamped rotated about its own baseline centre.
   const float total = MeasureText(style, text);
@@ -163,7 +165,8 @@ void DrawTextOnArc(Plane& coverage, const TextStyle& style, const std::string& t
 }
 
 void MaskImage(Image& image, const Plane& coverage) {
-  for (size_t i = 0; i < image.pixels.size(); ++i) image.pixels[i] = image.pixels[i] * Clamp01(coverage.values[i]);
+  for (size_t i = 0; i < image.pixels.size(); ++i)
+    image.pixels[i] = image.pixels[i] * Clamp01(coverage.values[i]);
 }
 
 Plane Dilate(const Plane& coverage, float radius) {
@@ -173,7 +176,8 @@ Plane Dilate(const Plane& coverage, float radius) {
   return grown;
 }
 
-void AddGradientCoverage(Image& image, const Plane& coverage, Rgb top, Rgb bottom, float y0, float y1) {
+void AddGradientCoverage(Image& image, const Plane& coverage, Rgb top, Rgb bottom, float y0,
+                         float y1) {
   for (int y = 0; y < image.height; ++y) {
     const Rgb c = Mix(top, bottom, Clamp01((y - y0) / (y1 - y0)));
     for (int x = 0; x < image.width; ++x) image.at(x, y) = image.at(x, y) + c * coverage.at(x, y);
@@ -188,8 +192,10 @@ void AlphaFromLight(Image& image) {
   }
 }
 
-MaskedPair MakeMaskedPair(const Plane& silhouette, const Image& colour, float shadowRadius, float shadowStrength) {
-  MaskedPair pair{Image(silhouette.width, silhouette.height), Image(silhouette.width, silhouette.height)};
+MaskedPair MakeMaskedPair(const Plane& silhouette, const Image& colour, float shadowRadius,
+                          float shadowStrength) {
+  MaskedPair pair{Image(silhouette.width, silhouette.height),
+                  Image(silhouette.width, silhouette.height)};
   Plane shadow = Dilate(silhouette, shadowRadius);
   BlurPlane(shadow, shadowRadius, Edge::Clamp);
   for (size_t i = 0; i < silhouette.values.size(); ++i) {

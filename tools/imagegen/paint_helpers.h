@@ -11,13 +11,14 @@ Rgb CosinePalette(float t, Rgb a, Rgb b, Rgb c, Rgb d);
 
 // Adds text light: a blurred halo of glowColour (radius in pixels) and the
 // sharp coverage in coreColour on top.
-void AddGlowingCoverage(Image& image, const Plane& coverage, Rgb coreColour, Rgb glowColour, float glowRadius,
-                        float glowGain);
+void AddGlowingCoverage(Image& image, const Plane& coverage, Rgb coreColour, Rgb glowColour,
+                        float glowRadius, float glowGain);
 
 // Coverage of a filled, anti-aliased convex polygon (top-down pixel coordinates).
 void FillPolygon(Plane& coverage, const float* xy, int pointCount, float value = 1.0f);
 // Coverage of an anti-aliased line segment of the given width.
-void DrawLine(Plane& coverage, float x0, float y0, float x1, float y1, float width, float value = 1.0f);
+void DrawLine(Plane& coverage, float x0, float y0, float x1, float y1, float width,
+              float value = 1.0f);
 // Coverage of a filled anti-aliased disc or ring (inner 0 = disc).
 void FillRing(Plane& coverage, float cx, float cy, float outer, float inner, float value = 1.0f);
 
@@ -27,8 +28,8 @@ Plane TriangleLattice(int width, int height, float spacing, float lineWidth, uin
 
 // Glyphs set along a circle (centre, radius) centred on angle (radians,
 // 0 = up, clockwise); letters stand upright on the outside when outward.
-void DrawTextOnArc(Plane& coverage, const TextStyle& style, const std::string& text, float cx, float cy,
-                   float radius, float centreAngle, bool outward);
+void DrawTextOnArc(Plane& coverage, const TextStyle& style, const std::string& text, float cx,
+                   float cy, float radius, float centreAngle, bool outward);
 
 // Multiplies the image by the coverage (used to keep light inside a shape).
 void MaskImage(Image& image, const Plane& coverage);
@@ -36,7 +37,8 @@ void MaskImage(Image& image, const Plane& coverage);
 Plane Dilate(const Plane& coverage, float radius);
 
 // Adds coverage coloured by a vertical gradient from top (at y0) to bottom (at y1).
-void AddGradientCoverage(Image& image, const Plane& coverage, Rgb top, Rgb bottom, float y0, float y1);
+void AddGradientCoverage(Image& image, const Plane& coverage, Rgb top, Rgb bottom, float y0,
+                         float y1);
 // Alpha plane from brightness, for images written with 32 bits.
 void AlphaFromLight(Image& image);
 
@@ -47,4 +49,5 @@ struct MaskedPair {
   Image image;
   Image mask;
 };
-MaskedPair MakeMaskedPair(const Plane& silhouette, const Image& colour, float shadowRadius, float shadowStrength);
+MaskedPair MakeMaskedPair(const Plane& silhouette, const Image& colour, float shadowRadius,
+                          float shadowStrength);

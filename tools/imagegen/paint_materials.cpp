@@ -20,7 +20,8 @@ void AddCornerFleck(Image& image, float radius, Rgb fleck, Rgb corner, uint32_t 
   const int n = image.width;
   for (int y = 0; y < n; ++y)
     for (int x = 0; x < n; ++x) {
-      const float dx = std::min(float(x), float(n - x)), dy = std::min(float(n - 1 - y), float(y + 1));
+      const float dx = std::min(float(x), float(n - x)),
+                  dy = std::min(float(n - 1 - y), float(y + 1));
       const float r = std::sqrt(dx * dx + dy * dy * 1.6f);
       const float edge = radius * (0.8f + 0.35f * Fbm(x * 0.08f, y * 0.08f, 0, 3, seed));
       const float a = SmoothStep(edge, edge * 0.6f, r);
@@ -38,12 +39,14 @@ Image PaintStone() {
   constexpr int kCells = 7;  // rock blocks across the tile
   Plane height(kSize, kSize);
   std::vector<Rgb> base(size_t(kSize) * kSize);
-  const Rgb rockTones[] = {Hex(0x8A7F72), Hex(0x9A8B74), Hex(0x7A7E80), Hex(0x857565), Hex(0xA09078), Hex(0x6F6A66)};
+  const Rgb rockTones[] = {Hex(0x8A7F72), Hex(0x9A8B74), Hex(0x7A7E80),
+                           Hex(0x857565), Hex(0xA09078), Hex(0x6F6A66)};
   for (int y = 0; y < kSize; ++y)
     for (int x = 0; x < kSize; ++x) {
       const float u = float(x) / kSize, v = float(y) / kSize;
       // Warp the cell lookup so that blocks are irregular, not polygons.
-      const float wx = 0.3f * Fbm(u * 5, v * 5, 5, 4, 11), wy = 0.3f * Fbm(u * 5 + 3, v * 5, 5, 4, 12);
+      const float wx = 0.3f * Fbm(u * 5, v * 5, 5, 4, 11),
+                  wy = 0.3f * Fbm(u * 5 + 3, v * 5, 5, 4, 12);
       const WorleyResult w = Worley(u * kCells + wx, v * kCells + wy, kCells, 21);
       const float jag = 0.03f * Fbm(u * 40, v * 40, 40, 3, 13);
       const float crack = SmoothStep(0.015f, 0.075f, w.f2 - w.f1 + jag);
@@ -53,8 +56,10 @@ Image PaintStone() {
       // Pits, only in some patches of each face.
       const float pitPatch = SmoothStep(0.0f, 0.4f, Fbm(u * 8, v * 8, 8, 3, 33));
       const float pits = SmoothStep(0.1f, 0.0f, Worley(u * 48, v * 48, 48, 32).f1) * pitPatch;
-      const float edgeRound = SmoothStep(0.0f, 0.25f, w.f2 - w.f1);  // faces fall away towards their cracks
-      height.at(x, y) = crack * (0.35f + 0.25f * broad + 0.3f * ridges + 0.25f * edgeRound) - 0.12f * pits;
+      const float edgeRound =
+          SmoothStep(0.0f, 0.25f, w.f2 - w.f1);  // faces fall away towards their cracks
+      height.at(x, y) =
+          crack * (0.35f + 0.25f * broad + 0.3f * ridges + 0.25f * edgeRound) - 0.12f * pits;
       // Colour: a tone per block, mottled, with dark and light mineral grains.
       const Rgb tone = rockTones[w.id % 6];
       const float mottle = Fbm(u * 10, v * 10, 10, 5, 51);
@@ -76,7 +81,9 @@ Image PaintStone() {
       const float dy = height.Fetch(x, y + 1, Edge::Wrap) - height.Fetch(x, y - 1, Edge::Wrap);
       float nx = -dx * 14, ny = -dy * 14, nz = 1;
       const float len = std::sqrt(nx * nx + ny * ny + nz * nz);
-      nx /= len; ny /= len; nz /= len;
+      nx /= len;
+      ny /= len;
+      nz /= len;
       const float diffuse = std::max(0.0f, nx * lx + ny * ly + nz * lz);
       const float shade = 0.3f + 0.9f * diffuse;
       image.at(x, y) = base[size_t(y) * kSize + x] * shade;
@@ -88,7 +95,8 @@ Image PaintStone() {
 
 Image PaintMarble() {
   Image image(kSize, kSize);
-  const Rgb cream = Hex(0xF2EEE8), cloud = Hex(0xDCD7D2), vein = Hex(0x46505E), halo = Hex(0xA8AAB0);
+  const Rgb cream = Hex(0xF2EEE8), cloud = Hex(0xDCD7D2), vein = Hex(0x46505E),
+            halo = Hex(0xA8AAB0);
   const Rgb gold = Hex(0xC49A52);
   for (int y = 0; y < kSize; ++y)
     for (int x = 0; x < kSize; ++x) {

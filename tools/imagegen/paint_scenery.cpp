@@ -15,7 +15,8 @@ constexpr float kTau = 6.28318530718f;
 void AddStar(Image& image, float cx, float cy, float brightness, Rgb colour, float spikes) {
   const int reach = spikes > 0 ? 60 : 6;
   for (int y = std::max(0, int(cy) - reach); y < std::min(image.height, int(cy) + reach + 1); ++y)
-    for (int x = std::max(0, int(cx) - reach); x < std::min(image.width, int(cx) + reach + 1); ++x) {
+    for (int x = std::max(0, int(cx) - reach); x < std::min(image.width, int(cx) + reach + 1);
+         ++x) {
       const float dx = x + 0.5f - cx, dy = y + 0.5f - cy;
       const float r2 = dx * dx + dy * dy;
       float v = std::exp(-r2 / 1.1f) * brightness;
@@ -30,7 +31,8 @@ void AddStar(Image& image, float cx, float cy, float brightness, Rgb colour, flo
 
 Rgb StarColour(float t) {
   // From blue-white through white to warm yellow.
-  return t < 0.5f ? Mix(Hex(0xB8CCFF), Hex(0xFFFFFF), t * 2) : Mix(Hex(0xFFFFFF), Hex(0xFFD89A), (t - 0.5f) * 2);
+  return t < 0.5f ? Mix(Hex(0xB8CCFF), Hex(0xFFFFFF), t * 2)
+                  : Mix(Hex(0xFFFFFF), Hex(0xFFD89A), (t - 0.5f) * 2);
 }
 
 // Height of a hill line (fraction of the image from the top) at u.
@@ -47,7 +49,8 @@ Image PaintHouseScene() {
   const float houseX = 0.72f;
   // Near hill: a rise under the house.
   auto nearHill = [&](float u) {
-    return 0.80f - 0.11f * std::exp(-std::pow((u - houseX) / 0.22f, 2.0f)) + 0.012f * Fbm(u * 9, 2.5f, 0, 4, 611);
+    return 0.80f - 0.11f * std::exp(-std::pow((u - houseX) / 0.22f, 2.0f)) +
+           0.012f * Fbm(u * 9, 2.5f, 0, 4, 611);
   };
   const float houseBase = nearHill(houseX) + 0.004f;
   for (int y = 0; y < kSize; ++y)
@@ -62,12 +65,14 @@ Image PaintHouseScene() {
       if (md < moonR + 0.002f) {
         const float mott = Fbm(u * 30, v * 30, 0, 5, 612);
         Rgb moon = Hex(0xFFF6E0) * (0.88f + 0.12f * mott);
-        moon = Mix(moon, Hex(0xC8C0B0), SmoothStep(0.1f, 0.5f, Fbm(u * 12, v * 12, 0, 4, 613)) * 0.35f);
+        moon = Mix(moon, Hex(0xC8C0B0),
+                   SmoothStep(0.1f, 0.5f, Fbm(u * 12, v * 12, 0, 4, 613)) * 0.35f);
         moon = moon * (1.0f - 0.25f * SmoothStep(0.5f, 1.0f, md / moonR));  // limb darkening
         c = Mix(c, moon, SmoothStep(moonR + 0.002f, moonR - 0.002f, md));
       }
       // Wisps of cloud lit by the moon.
-      const float wisp = SmoothStep(0.1f, 0.6f, Fbm(u * 3, v * 14, 0, 6, 614)) * SmoothStep(0.55f, 0.15f, v);
+      const float wisp =
+          SmoothStep(0.1f, 0.6f, Fbm(u * 3, v * 14, 0, 6, 614)) * SmoothStep(0.55f, 0.15f, v);
       c = Mix(c, Hex(0x8A8CB8) * (0.6f + 0.8f * std::exp(-md / 0.15f)), wisp * 0.35f);
       // Far hills with haze, then the middle range.
       const float far = Ridge(u, 0.63f, 0.045f, 3.0f, 615);
@@ -103,14 +108,16 @@ Image PaintHouseScene() {
     FillPolygon(plane, r, 4, value);
   };
   rect(house, px - w / 2, base - h, px + w / 2, base, 1.0f);
-  const float gable[] = {px - w / 2 - 14 * k, base - h + 2, px + w / 2 + 14 * k, base - h + 2, px, base - h - roof};
+  const float gable[] = {px - w / 2 - 14 * k, base - h + 2, px + w / 2 + 14 * k,
+                         base - h + 2,        px,           base - h - roof};
   FillPolygon(house, gable, 3);
   rect(house, px + 30 * k, base - h - 78 * k, px + 52 * k, base - h - 30 * k, 1.0f);  // chimney
   const float windows[][2] = {{px - 48 * k, base - 58 * k}, {px + 42 * k, base - 58 * k}};
   const float pane = 16 * k;
-  for (const auto& wpos : windows) rect(lit, wpos[0] - pane, wpos[1] - pane, wpos[0] + pane, wpos[1] + pane, 1.0f);
-  rect(lit, px - 6 * k, base - 40 * k, px + 16 * k, base, 0.55f);                     // door, ajar
-  rect(lit, px - 10 * k, base - h - 34 * k, px + 10 * k, base - h - 14 * k, 0.8f);   // attic window
+  for (const auto& wpos : windows)
+    rect(lit, wpos[0] - pane, wpos[1] - pane, wpos[0] + pane, wpos[1] + pane, 1.0f);
+  rect(lit, px - 6 * k, base - 40 * k, px + 16 * k, base, 0.55f);                   // door, ajar
+  rect(lit, px - 10 * k, base - h - 34 * k, px + 10 * k, base - h - 14 * k, 0.8f);  // attic window
   // Window bars.
   Plane bars(kSize, kSize);
   for (const auto& wpos : windows) {
@@ -126,7 +133,8 @@ Image PaintHouseScene() {
       const float along = (y - base) / float(kSize - base);
       const float centre = px + 5 * k - along * 260 + std::sin(along * 5.0f) * 40;
       const float half = 6 + along * 70;
-      const float path = SmoothStep(half, half * 0.7f, std::fabs(x - centre)) * SmoothStep(-0.02f, 0.05f, along);
+      const float path =
+          SmoothStep(half, half * 0.7f, std::fabs(x - centre)) * SmoothStep(-0.02f, 0.05f, along);
       const Rgb stone = Mix(Hex(0x3A3440), Hex(0x6A5A58), std::exp(-along * 4)) *
                         (0.8f + 0.3f * Fbm(x * 0.05f, y * 0.12f, 0, 3, 622));
       image.at(x, y) = Mix(image.at(x, y), stone, path * 0.8f);
@@ -138,7 +146,8 @@ Image PaintHouseScene() {
       // The moon side (left) of the walls catches a little cold light.
       const float side = x < px ? 0.10f : 0.04f;
       const Rgb wall = Hex(0x101626) + Hex(0x5060A0) * side;
-      image.at(x, y) = Mix(image.at(x, y), wall * (0.9f + 0.1f * Fbm(x * 0.05f, y * 0.2f, 0, 3, 619)), a);
+      image.at(x, y) =
+          Mix(image.at(x, y), wall * (0.9f + 0.1f * Fbm(x * 0.05f, y * 0.2f, 0, 3, 619)), a);
     }
   for (size_t i = 0; i < lit.values.size(); ++i) lit.values[i] *= 1.0f - bars.values[i];
   Plane glow = lit;
@@ -167,7 +176,8 @@ Image PaintHouseScene() {
       const float tri[] = {tx, top, tx + half, bottom, tx - half, bottom};
       FillPolygon(trees, tri, 3);
     }
-    const float trunk[] = {tx - 4, ground, tx + 4, ground, tx + 4, ground - 30, tx - 4, ground - 30};
+    const float trunk[] = {tx - 4, ground,      tx + 4, ground,
+                           tx + 4, ground - 30, tx - 4, ground - 30};
     FillPolygon(trees, trunk, 4);
   }
   for (int i = 0; i < 9; ++i) {
@@ -185,7 +195,8 @@ Image PaintHouseScene() {
   RandomStream blades(621);
   for (int i = 0; i < 500; ++i) {
     const float gx = blades.Range(0, kSize), gy = kSize - blades.Range(0, 90);
-    DrawLine(grass, gx, gy, gx + blades.Range(-12, 12), gy - blades.Range(20, 70), blades.Range(1.2f, 2.6f));
+    DrawLine(grass, gx, gy, gx + blades.Range(-12, 12), gy - blades.Range(20, 70),
+             blades.Range(1.2f, 2.6f));
   }
   PaintOver(image, grass, Hex(0x020304));
   // Fireflies above the grass.
@@ -195,8 +206,10 @@ Image PaintHouseScene() {
     for (int y = int(fy) - 20; y <= int(fy) + 20; ++y)
       for (int x = int(fx) - 20; x <= int(fx) + 20; ++x) {
         if (x < 0 || y < 0 || x >= kSize || y >= kSize) continue;
-        const float r2 = ((x + 0.5f - fx) * (x + 0.5f - fx) + (y + 0.5f - fy) * (y + 0.5f - fy)) / (size * size);
-        image.at(x, y) = image.at(x, y) + Hex(0xD8FF70) * (std::exp(-r2) * 0.9f + std::exp(-std::sqrt(r2) * 0.5f) * 0.12f);
+        const float r2 =
+            ((x + 0.5f - fx) * (x + 0.5f - fx) + (y + 0.5f - fy) * (y + 0.5f - fy)) / (size * size);
+        image.at(x, y) = image.at(x, y) + Hex(0xD8FF70) * (std::exp(-r2) * 0.9f +
+                                                           std::exp(-std::sqrt(r2) * 0.5f) * 0.12f);
       }
   }
   ToneMap(image, 0.8f);
@@ -214,7 +227,8 @@ Image PaintStars() {
       const float band = std::exp(-d * d / 0.012f) * SmoothStep(0.75f, 0.3f, v);
       const float dust = Fbm(u * 6, v * 6, 0, 6, 701);
       const float lanes = SmoothStep(0.0f, 0.5f, Fbm(u * 10 + 4, v * 10, 0, 4, 702));
-      image.at(x, y) = Mix(Hex(0x4A3A8A), Hex(0x80A0E0), u) * (band * (0.22f + 0.25f * dust) * (1.0f - 0.7f * lanes));
+      image.at(x, y) = Mix(Hex(0x4A3A8A), Hex(0x80A0E0), u) *
+                       (band * (0.22f + 0.25f * dust) * (1.0f - 0.7f * lanes));
     }
   RandomStream random(703);
   // Density falls off towards the lower half, where the road runs.
@@ -232,7 +246,8 @@ Image PaintStars() {
   }
   for (int i = 0; i < 16; ++i) {
     const float x = random.Range(40, kSize - 40), y = random.Range(40, kSize * 0.55f);
-    AddStar(image, x, y, random.Range(0.9f, 1.4f), StarColour(random.Unit()), random.Range(0.25f, 0.6f));
+    AddStar(image, x, y, random.Range(0.9f, 1.4f), StarColour(random.Unit()),
+            random.Range(0.25f, 0.6f));
   }
   ToneMap(image, 0.75f);
   return image;

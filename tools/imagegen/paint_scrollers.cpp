@@ -14,7 +14,7 @@ constexpr int kSize = 1024;
 
 Image PaintOneZero() {
   Image image(kSize, kSize);
-  constexpr int kPitch = 32;          // cell size in pixels; divides the image, so it tiles
+  constexpr int kPitch = 32;  // cell size in pixels; divides the image, so it tiles
   constexpr int kCells = kSize / kPitch;
   const TextStyle digit{FontFace::MonoBold, 26, 0};
   RandomStream random(404);
@@ -72,7 +72,8 @@ Image PaintCoolScroll() {
   TextStyle style{FontFace::CondensedBold, 100, 3};
   // The pen after the last letter (its tracking included) must land on kSize,
   // so the line joins itself when the layer repeats.
-  for (int pass = 0; pass < 8; ++pass) style.pixelSize *= (kSize - style.tracking) / MeasureText(style, line);
+  for (int pass = 0; pass < 8; ++pass)
+    style.pixelSize *= (kSize - style.tracking) / MeasureText(style, line);
   const float cap = CapHeight(style);
   const float baseline = kBandCentre + cap * 0.5f;
   // Copper bars above and below the line: thin gradients, brightest at their middle.
@@ -83,7 +84,8 @@ Image PaintCoolScroll() {
     if (bar < 1e-4f) continue;
     for (int x = 0; x < kSize; ++x) {
       const float hue = float(x) / kSize;
-      const Rgb c = CosinePalette(hue, {0.5f, 0.45f, 0.5f}, {0.5f, 0.4f, 0.5f}, {1, 1, 1}, {0.0f, 0.15f, 0.3f});
+      const Rgb c = CosinePalette(hue, {0.5f, 0.45f, 0.5f}, {0.5f, 0.4f, 0.5f}, {1, 1, 1},
+                                  {0.0f, 0.15f, 0.3f});
       image.at(x, y) = image.at(x, y) + c * (bar * 0.7f);
     }
   }

@@ -12,11 +12,15 @@
 
 namespace {
 
-const Rgb kSuit = Hex(0x2A2F38), kSuitDark = Hex(0x1A1D24), kTeal = Hex(0x35F0D8), kOrange = Hex(0xFF8A2A);
-const Rgb kArmour = Hex(0x8C96A4), kSkin = Hex(0xD9A385), kHair = Hex(0x3A1E14), kBoot = Hex(0x3A2E28);
+const Rgb kSuit = Hex(0x2A2F38), kSuitDark = Hex(0x1A1D24), kTeal = Hex(0x35F0D8),
+          kOrange = Hex(0xFF8A2A);
+const Rgb kArmour = Hex(0x8C96A4), kSkin = Hex(0xD9A385), kHair = Hex(0x3A1E14),
+          kBoot = Hex(0x3A2E28);
 
 // 1 inside the band [a, b] of x with soft edges of width w.
-float Band(float x, float a, float b, float w = 0.01f) { return SmoothStep(a - w, a + w, x) * (1 - SmoothStep(b - w, b + w, x)); }
+float Band(float x, float a, float b, float w = 0.01f) {
+  return SmoothStep(a - w, a + w, x) * (1 - SmoothStep(b - w, b + w, x));
+}
 // Distance round the part between u values, wrapping at the back.
 float RoundDistance(float u, float centre) {
   const float d = std::fabs(u - centre);
@@ -50,8 +54,9 @@ Rgb Torso(float u, float v) {
   c = Mix(c, kArmour * (0.85f + 0.3f * (v - 0.58f) / 0.28f), plate);
   c = Mix(c, kArmour * 1.3f, edge * 0.7f);
   const float du = (u - 0.5f) * 2.6f, dv = (v - 0.72f);
-  const float hexR = std::max(std::fabs(dv) * 1.1547f + std::fabs(du) * 0.5774f, std::fabs(du)) ;
-  c = Mix(c, kTeal, SmoothStep(0.085f, 0.07f, hexR) * (1 - SmoothStep(0.045f, 0.03f, hexR)) * plate);
+  const float hexR = std::max(std::fabs(dv) * 1.1547f + std::fabs(du) * 0.5774f, std::fabs(du));
+  c = Mix(c, kTeal,
+          SmoothStep(0.085f, 0.07f, hexR) * (1 - SmoothStep(0.045f, 0.03f, hexR)) * plate);
   c = Mix(c, Hex(0xE0FFFA), SmoothStep(0.03f, 0.018f, hexR) * plate);
   // Light strips down both sides and the back.
   if (v > 0.36f && v < 0.9f) {
@@ -70,8 +75,10 @@ Rgb Head(float u, float v) {
   Rgb c = kSkin * (0.95f + 0.06f * Fbm(u * 20, v * 20, 0, 3, 1201));
   // Jaw and chin shading, ears at the sides.
   c = c * (0.8f + 0.2f * SmoothStep(0.0f, 0.25f, v));
-  const float ear = std::exp(-(std::pow((RoundDistance(u, 0.25f)) / 0.04f, 2.0f) + std::pow((v - 0.52f) / 0.09f, 2.0f)));
-  const float ear2 = std::exp(-(std::pow((RoundDistance(u, 0.75f)) / 0.04f, 2.0f) + std::pow((v - 0.52f) / 0.09f, 2.0f)));
+  const float ear = std::exp(
+      -(std::pow((RoundDistance(u, 0.25f)) / 0.04f, 2.0f) + std::pow((v - 0.52f) / 0.09f, 2.0f)));
+  const float ear2 = std::exp(
+      -(std::pow((RoundDistance(u, 0.75f)) / 0.04f, 2.0f) + std::pow((v - 0.52f) / 0.09f, 2.0f)));
   c = c * (1 - 0.25f * std::max(ear, ear2));
   // Mouth and the shadow under the nose.
   c = Mix(c, Hex(0x8A4A40), Band(v, 0.28f, 0.31f, 0.008f) * Band(front, -1, 0.05f, 0.01f));

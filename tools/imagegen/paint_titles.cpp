@@ -63,12 +63,14 @@ Image PaintStartText() {
 
   TextStyle small{FontFace::SerifItalic, 38, 1.5f};
   Plane line(kSize, kSize);
-  DrawText(line, small, "a real-time journey in fifteen scenes", kSize * 0.5f, baseline + 92, Align::Centre);
+  DrawText(line, small, "a real-time journey in fifteen scenes", kSize * 0.5f, baseline + 92,
+           Align::Centre);
   AddGlowingCoverage(image, line, Hex(0xFFE2B0), Hex(0xFF9A40), 8, 0.5f);
 
   TextStyle tiny{FontFace::Sans, 22, 9};
   Plane top(kSize, kSize);
-  DrawText(top, tiny, "PRESENTED IN 800 \xC3\x97 600", kSize * 0.5f, baseline - cap - 70, Align::Centre);
+  DrawText(top, tiny, "PRESENTED IN 800 \xC3\x97 600", kSize * 0.5f, baseline - cap - 70,
+           Align::Centre);
   AddGlowingCoverage(image, top, Hex(0xA8C8FF), Hex(0x3060FF), 6, 0.4f);
 
   ToneMap(image, 0.75f);
@@ -94,11 +96,13 @@ Image PaintIntroText() {
   const float baseline = 560;
   DrawText(bigCover, bigStyle, big, kSize * 0.5f, baseline, Align::Centre);
   AddGlowingCoverage(image, Dilate(bigCover, 2.0f), {}, Hex(0xFF7A20), 22, 0.8f);
-  AddGradientCoverage(image, bigCover, Hex(0xFFFFFF), Hex(0xFFC070), baseline - CapHeight(bigStyle), baseline);
+  AddGradientCoverage(image, bigCover, Hex(0xFFFFFF), Hex(0xFFC070), baseline - CapHeight(bigStyle),
+                      baseline);
 
   TextStyle list{FontFace::Sans, 26, 12};
   Plane listCover(kSize, kSize);
-  DrawText(listCover, list, "STONE \xC2\xB7 MARBLE \xC2\xB7 LIGHT \xC2\xB7 SOUND", kSize * 0.5f, 650, Align::Centre);
+  DrawText(listCover, list, "STONE \xC2\xB7 MARBLE \xC2\xB7 LIGHT \xC2\xB7 SOUND", kSize * 0.5f,
+           650, Align::Centre);
   AddGlowingCoverage(image, listCover, Hex(0xFFD8A0), Hex(0xFF6020), 6, 0.4f);
 
   ToneMap(image, 0.75f);

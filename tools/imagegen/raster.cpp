@@ -40,7 +40,9 @@ Rgb Image::Sample(float x, float y, Edge edge) const {
   const float fx = x - 0.5f, fy = y - 0.5f;
   const int x0 = int(std::floor(fx)), y0 = int(std::floor(fy));
   const float tx = fx - x0, ty = fy - y0;
-  auto fetch = [&](int xi, int yi) { return at(EdgeIndex(xi, width, edge), EdgeIndex(yi, height, edge)); };
+  auto fetch = [&](int xi, int yi) {
+    return at(EdgeIndex(xi, width, edge), EdgeIndex(yi, height, edge));
+  };
   const Rgb top = Mix(fetch(x0, y0), fetch(x0 + 1, y0), tx);
   const Rgb bottom = Mix(fetch(x0, y0 + 1), fetch(x0 + 1, y0 + 1), tx);
   return Mix(top, bottom, ty);

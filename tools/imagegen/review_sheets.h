@@ -15,5 +15,6 @@ struct NamedImage {
 
 Image ContactSheet(const std::vector<NamedImage>& images);
 // frames[i] is one posed frame per animation; labels name them.
-Image FigureSheet(const FigureMesh& mesh, const Image& skin, const std::vector<std::vector<Vec3>>& frames,
+Image FigureSheet(const FigureMesh& mesh, const Image& skin,
+                  const std::vector<std::vector<Vec3>>& frames,
                   const std::vector<std::string>& labels);

@@ -18,12 +18,16 @@ struct FontFile {
   const char* name;
   const char* package;
 };
-const FontFile kFontFiles[] = {
-    {"DejaVuSerif.ttf", "fonts-dejavu-core"},           {"DejaVuSerif-Bold.ttf", "fonts-dejavu-core"},
-    {"DejaVuSerif-Italic.ttf", "fonts-dejavu-extra"},   {"DejaVuSans.ttf", "fonts-dejavu-core"},
-    {"DejaVuSans-Bold.ttf", "fonts-dejavu-core"},       {"DejaVuSans-ExtraLight.ttf", "fonts-dejavu-extra"},
-    {"DejaVuSansCondensed.ttf", "fonts-dejavu-extra"},  {"DejaVuSansCondensed-Bold.ttf", "fonts-dejavu-extra"},
-    {"DejaVuSansMono.ttf", "fonts-dejavu-core"},        {"DejaVuSansMono-Bold.ttf", "fonts-dejavu-core"}};
+const FontFile kFontFiles[] = {{"DejaVuSerif.ttf", "fonts-dejavu-core"},
+                               {"DejaVuSerif-Bold.ttf", "fonts-dejavu-core"},
+                               {"DejaVuSerif-Italic.ttf", "fonts-dejavu-extra"},
+                               {"DejaVuSans.ttf", "fonts-dejavu-core"},
+                               {"DejaVuSans-Bold.ttf", "fonts-dejavu-core"},
+                               {"DejaVuSans-ExtraLight.ttf", "fonts-dejavu-extra"},
+                               {"DejaVuSansCondensed.ttf", "fonts-dejavu-extra"},
+                               {"DejaVuSansCondensed-Bold.ttf", "fonts-dejavu-extra"},
+                               {"DejaVuSansMono.ttf", "fonts-dejavu-core"},
+                               {"DejaVuSansMono-Bold.ttf", "fonts-dejavu-core"}};
 constexpr int kFaceCount = int(sizeof(kFontFiles) / sizeof(kFontFiles[0]));
 
 FT_Library library = nullptr;
@@ -41,9 +45,16 @@ std::vector<uint32_t> DecodeUtf8(const std::string& s) {
     const unsigned char c = s[i];
     uint32_t cp = c;
     int extra = 0;
-    if (c >= 0xF0) { cp = c & 0x07; extra = 3; }
-    else if (c >= 0xE0) { cp = c & 0x0F; extra = 2; }
-    else if (c >= 0xC0) { cp = c & 0x1F; extra = 1; }
+    if (c >= 0xF0) {
+      cp = c & 0x07;
+      extra = 3;
+    } else if (c >= 0xE0) {
+      cp = c & 0x0F;
+      extra = 2;
+    } else if (c >= 0xC0) {
+      cp = c & 0x1F;
+      extra = 1;
+    }
     ++i;
     for (int k = 0; k < extra && i < s.size(); ++k, ++i) cp = (cp << 6) | (s[i] & 0x3F);
     out.push_back(cp);
@@ -65,7 +76,8 @@ float LayOut(FT_Face face, const TextStyle& style, const std::string& utf8, Visi
       pen += kern.x;
     }
     visit(glyph, pen);
-    if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_HINTING) == 0) pen += face->glyph->advance.x + tracking;
+    if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_HINTING) == 0)
+      pen += face->glyph->advance.x + tracking;
     previous = glyph;
   }
   return float(pen - (pen > 0 ? tracking : 0)) / 64.0f;
@@ -81,7 +93,8 @@ bool InitFonts() {
   for (int i = 0; i < kFaceCount; ++i) {
     const std::string path = std::string(kFontDir) + kFontFiles[i].name;
     if (FT_New_Face(library, path.c_str(), 0, &faces[i]) != 0) {
-      std::fprintf(stderr, "imagegen: cannot open font %s (install %s)\n", path.c_str(), kFontFiles[i].package);
+      std::fprintf(stderr, "imagegen: cannot open font %s (install %s)\n", path.c_str(),
+                   kFontFiles[i].package);
       return false;
     }
   }
@@ -108,8 +121,8 @@ float CapHeight(const TextStyle& style) {
   return float(face->glyph->metrics.horiBearingY) / 64.0f;
 }
 
-void DrawText(Plane& coverage, const TextStyle& style, const std::string& utf8, float x, float baseline, Align align,
-              Edge edge) {
+void DrawText(Plane& coverage, const TextStyle& style, const std::string& utf8, float x,
+              float baseline, Align align, Edge edge) {
   FT_Face face = UseFace(style);
   const float width = MeasureText(style, utf8);
   face = UseFace(style);

@@ -5,7 +5,18 @@
 
 #include "tools/imagegen/raster.h"
 
-enum class FontFace { Serif, SerifBold, SerifItalic, Sans, SansBold, SansLight, Condensed, CondensedBold, Mono, MonoBold };
+enum class FontFace {
+  Serif,
+  SerifBold,
+  SerifItalic,
+  Sans,
+  SansBold,
+  SansLight,
+  Condensed,
+  CondensedBold,
+  Mono,
+  MonoBold
+};
 enum class Align { Left, Centre, Right };
 
 // Loads the faces; returns false with a message on standard error when a
@@ -24,7 +35,7 @@ float MeasureText(const TextStyle& style, const std::string& utf8);
 // Draws the text with its baseline at y; x is the left edge, centre or right
 // edge as align says. Coverage is added (saturating at 1). With Edge::Wrap
 // glyphs that leave the plane sideways come back on the other side.
-void DrawText(Plane& coverage, const TextStyle& style, const std::string& utf8, float x, float baseline,
-              Align align = Align::Left, Edge edge = Edge::Clamp);
+void DrawText(Plane& coverage, const TextStyle& style, const std::string& utf8, float x,
+              float baseline, Align align = Align::Left, Edge edge = Edge::Clamp);
 // Ascender height above the baseline in pixels, for vertical layout.
 float CapHeight(const TextStyle& style);

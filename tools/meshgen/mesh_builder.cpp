@@ -25,9 +25,8 @@ GridResult AddGrid(BuiltMesh& mesh, const GridSpec& spec,
 
   for (int cr = 0; cr + 1 < spec.rows; ++cr) {
     for (int cc = 0; cc < cellColumns; ++cc) {
-      const int columnIsland = spec.seamColumns.empty()
-                                   ? 0
-                                   : CountAtOrBelow(spec.seamColumns, cc) - wrapOffset;
+      const int columnIsland =
+          spec.seamColumns.empty() ? 0 : CountAtOrBelow(spec.seamColumns, cc) - wrapOffset;
       const int rowIsland = CountAtOrBelow(spec.seamRows, cr);
       // Corners a, b, c, d counter-clockwise in (column, row) order.
       const int cornerRow[4] = {cr, cr, cr + 1, cr + 1};
@@ -42,8 +41,8 @@ GridResult AddGrid(BuiltMesh& mesh, const GridSpec& spec,
         const int sideColumn = spec.creaseColumns.count(c) ? (unwrapped == cc ? 1 : 0) : 0;
         auto nKey = std::make_tuple(r, c, sideRow, sideColumn);
         auto found = normalSlot.find(nKey);
-        n[k] = found != normalSlot.end() ? found->second
-                                         : (normalSlot[nKey] = mesh.AddNormalSlot());
+        n[k] =
+            found != normalSlot.end() ? found->second : (normalSlot[nKey] = mesh.AddNormalSlot());
         if (!texCoord) {
           t[k] = 0;
         } else {
@@ -51,7 +50,8 @@ GridResult AddGrid(BuiltMesh& mesh, const GridSpec& spec,
           auto tFound = texSlot.find(tKey);
           t[k] = tFound != texSlot.end()
                      ? tFound->second
-                     : (texSlot[tKey] = mesh.AddTexCoord(texCoord(r, unwrapped, columnIsland, rowIsland)));
+                     : (texSlot[tKey] =
+                            mesh.AddTexCoord(texCoord(r, unwrapped, columnIsland, rowIsland)));
         }
       }
       if (spec.outwardIsCounterClockwise) {

@@ -9,8 +9,8 @@
 #include <cmath>
 #include <functional>
 #include <map>
-#include <tuple>
 #include <set>
+#include <tuple>
 #include <vector>
 
 struct Vec3 {
@@ -111,8 +111,8 @@ struct GridSpec {
   int columns = 0;  // grid points per row
   bool wrap = false;
   std::set<int> creaseRows, creaseColumns;
-  std::vector<int> seamColumns;  // sorted; for a wrapped band must include 0 if non-empty
-  std::vector<int> seamRows;     // sorted interior rows
+  std::vector<int> seamColumns;           // sorted; for a wrapped band must include 0 if non-empty
+  std::vector<int> seamRows;              // sorted interior rows
   bool outwardIsCounterClockwise = true;  // flips the triangle winding when false
 };
 

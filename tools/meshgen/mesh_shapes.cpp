@@ -43,7 +43,7 @@ static const double kPlinthDepth = 0.74;
 static Vec3 PlinthSection(int column) {
   const double h = kPlinthDepth;
   const double k = (1 - h * h) / (2 * h);  // arc centre offset
-  const double rho = k + h;                 // arc radius
+  const double rho = k + h;                // arc radius
   const double a0 = std::atan2(k, 1.0);
   double x, y, ellipseAngle;
   if (column <= 16) {
@@ -93,16 +93,16 @@ static Vec3 VasePoint(double h, double angle) {
 static void AddPlinth(BuiltMesh& mesh) {
   // Profile rings from the floor up and in: (radius factor, height).
   static const double profile[13][2] = {
-      {1.00, -0.500}, {1.00, -0.470}, {0.92, -0.470}, {0.95, -0.455}, {0.97, -0.440},
-      {0.975, -0.425}, {0.96, -0.410}, {0.92, -0.400}, {0.86, -0.400}, {0.86, -0.370},
-      {0.80, -0.355}, {0.68, kPlinthTop}, {0.45, kPlinthTop}};
+      {1.00, -0.500},  {1.00, -0.470},     {0.92, -0.470},    {0.95, -0.455}, {0.97, -0.440},
+      {0.975, -0.425}, {0.96, -0.410},     {0.92, -0.400},    {0.86, -0.400}, {0.86, -0.370},
+      {0.80, -0.355},  {0.68, kPlinthTop}, {0.45, kPlinthTop}};
   GridSpec spec;
   spec.rows = 13;
   spec.columns = 33;
   spec.wrap = true;
-  spec.creaseRows = {1, 2, 7, 8, 9, 11};   // the steps of the mouldings
-  spec.creaseColumns = {0, 16};            // the oval's two points
-  spec.seamColumns = {0, 16};              // one texture island per side
+  spec.creaseRows = {1, 2, 7, 8, 9, 11};  // the steps of the mouldings
+  spec.creaseColumns = {0, 16};           // the oval's two points
+  spec.seamColumns = {0, 16};             // one texture island per side
   AddGrid(
       mesh, spec,
       [](int r, int c) {
@@ -156,7 +156,7 @@ static void AddRibbon(BuiltMesh& mesh) {
   const int along = 57, across = 8;
   // Cross-section: (position across, lift away from the vase) per column;
   // a flat channel floor between two flared lips.
-  static const double section[8][2] = {{-1.0, 0.35}, {-0.85, 0.17}, {-0.7, 0.0}, {-0.25, 0.0},
+  static const double section[8][2] = {{-1.0, 0.35}, {-0.85, 0.17}, {-0.7, 0.0},  {-0.25, 0.0},
                                        {0.25, 0.0},  {0.7, 0.0},    {0.85, 0.17}, {1.0, 0.35}};
   const double halfWidth = 0.036, gap = 0.05, turns = 1.6, startAngle = 0.4;
   const double bottom = -0.30, top = 0.40;
@@ -213,8 +213,9 @@ static void AddBead(BuiltMesh& mesh, Vec3 centre, bool bicone, int normalBase) {
     const double height = bicone ? latitude / (kPi / 2) : std::sin(latitude);
     for (int j = 0; j < segments; ++j) {
       const double a = 2 * kPi * (j + (bicone ? 0.5 * (i % 2) : 0.0)) / segments;
-      ring[i * segments + j] = mesh.AddPosition(
-          centre + Vec3{size.x * radius * std::cos(a), size.y * height, size.z * radius * std::sin(a)});
+      ring[i * segments + j] =
+          mesh.AddPosition(centre + Vec3{size.x * radius * std::cos(a), size.y * height,
+                                         size.z * radius * std::sin(a)});
     }
   }
   const int bottom = mesh.AddPosition(centre + Vec3{0, -size.y, 0});
@@ -268,11 +269,13 @@ struct TubePath {
 
 static Vec3 TubeCentre(const TubePath& path, double u) {
   const double sweep = 2 * kPi * 0.75;  // three quarters of a turn, bottom to top
-  const double angle = path.startAngle + path.turnSign * sweep * (u - std::sin(2 * kPi * u) / (2 * kPi));
+  const double angle =
+      path.startAngle + path.turnSign * sweep * (u - std::sin(2 * kPi * u) / (2 * kPi));
   const double swell = std::sin(kPi * u);
   const double radius = 0.13 + 0.30 * swell * swell +
                         0.035 * path.turnSign * std::sin(kPi * u) * std::sin(5 * kPi * u);
-  return {radius * std::cos(angle), radius * std::sin(angle), -kTubeHalfHeight + 2 * kTubeHalfHeight * u};
+  return {radius * std::cos(angle), radius * std::sin(angle),
+          -kTubeHalfHeight + 2 * kTubeHalfHeight * u};
 }
 
 BuiltMesh BuildTangledTubes() {

@@ -19,7 +19,7 @@ struct MeshSpec {
   int number;
   BuiltMesh (*build)();
   bool byteIndices;
-  bool fit;        // mesh 4 is exact by construction and is not refitted
+  bool fit;  // mesh 4 is exact by construction and is not refitted
   Vec3 halfBox;
   int faces, vertices, normals, texCoords;
   std::vector<std::array<int, 2>> groups;  // (material, faces)
@@ -39,10 +39,8 @@ static const MaterialSpec kSilver = {{0.117647, 0.117647, 0.117647},
                                      {0.752941, 0.752941, 0.752941},
                                      8};
 static const MaterialSpec kBlack = {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, 4};
-static const MaterialSpec kFlatGrey = {{0.588235, 0.588235, 0.588235},
-                                       {0.588235, 0.588235, 0.588235},
-                                       {0, 0, 0},
-                                       4};
+static const MaterialSpec kFlatGrey = {
+    {0.588235, 0.588235, 0.588235}, {0.588235, 0.588235, 0.588235}, {0, 0, 0}, 4};
 
 static std::string Float(double value) {
   char text[40];
@@ -88,10 +86,11 @@ static bool Write(const MeshSpec& spec, const BuiltMesh& mesh, const std::string
     return false;
   }
   const int n = spec.number;
-  std::fprintf(out,
-               "// Embedded mesh %d, written by tools/meshgen. Generated at build time; do not edit.\n"
-               "#include \"overlays/embedded_meshes.h\"\n\n",
-               n);
+  std::fprintf(
+      out,
+      "// Embedded mesh %d, written by tools/meshgen. Generated at build time; do not edit.\n"
+      "#include \"overlays/embedded_meshes.h\"\n\n",
+      n);
   const char* indexType = spec.byteIndices ? "uint8_t" : "int16_t";
   std::fprintf(out, "static const %s mesh%dFaces[%zu][9] = {\n", indexType, n, mesh.faces.size());
   for (const BuiltFace& f : mesh.faces) {
@@ -99,28 +98,34 @@ static bool Write(const MeshSpec& spec, const BuiltMesh& mesh, const std::string
                  f.vertex[2], f.normal[0], f.normal[1], f.normal[2], f.texCoord[0], f.texCoord[1],
                  f.texCoord[2]);
   }
-  std::fprintf(out, "};\n\nstatic const float mesh%dVertices[%zu][3] = {\n", n, mesh.positions.size());
+  std::fprintf(out, "};\n\nstatic const float mesh%dVertices[%zu][3] = {\n", n,
+               mesh.positions.size());
   for (const Vec3& p : mesh.positions) {
-    std::fprintf(out, "    {%s, %s, %s},\n", Float(p.x).c_str(), Float(p.y).c_str(), Float(p.z).c_str());
+    std::fprintf(out, "    {%s, %s, %s},\n", Float(p.x).c_str(), Float(p.y).c_str(),
+                 Float(p.z).c_str());
   }
   std::fprintf(out, "};\n\nstatic const float mesh%dNormals[%zu][3] = {\n", n, mesh.normals.size());
   for (const Vec3& p : mesh.normals) {
-    std::fprintf(out, "    {%s, %s, %s},\n", Float(p.x).c_str(), Float(p.y).c_str(), Float(p.z).c_str());
+    std::fprintf(out, "    {%s, %s, %s},\n", Float(p.x).c_str(), Float(p.y).c_str(),
+                 Float(p.z).c_str());
   }
-  std::fprintf(out, "};\n\nstatic const float mesh%dTexCoords[%zu][2] = {\n", n, mesh.texCoords.size());
+  std::fprintf(out, "};\n\nstatic const float mesh%dTexCoords[%zu][2] = {\n", n,
+               mesh.texCoords.size());
   for (const Vec2& t : mesh.texCoords) {
     std::fprintf(out, "    {%s, %s},\n", Float(t.s).c_str(), Float(t.t).c_str());
   }
-  std::fprintf(out, "};\n\nstatic const MaterialGroup mesh%dGroups[%zu] = {\n", n, spec.groups.size());
+  std::fprintf(out, "};\n\nstatic const MaterialGroup mesh%dGroups[%zu] = {\n", n,
+               spec.groups.size());
   for (const auto& g : spec.groups) std::fprintf(out, "    {%d, %d},\n", g[0], g[1]);
   std::fprintf(out, "};\n\nstatic const MeshMaterial mesh%dMaterials[%zu] = {\n", n,
                spec.materials.size());
   for (const MaterialSpec& m : spec.materials) {
-    std::fprintf(out, "    {{%s, %s, %s}, {%s, %s, %s}, {%s, %s, %s}, {0.0f, 0.0f, 0.0f}, 1.0f, %s, -1},\n",
-                 Float(m.ambient[0]).c_str(), Float(m.ambient[1]).c_str(), Float(m.ambient[2]).c_str(),
-                 Float(m.diffuse[0]).c_str(), Float(m.diffuse[1]).c_str(), Float(m.diffuse[2]).c_str(),
-                 Float(m.specular[0]).c_str(), Float(m.specular[1]).c_str(),
-                 Float(m.specular[2]).c_str(), Float(m.shininess).c_str());
+    std::fprintf(
+        out, "    {{%s, %s, %s}, {%s, %s, %s}, {%s, %s, %s}, {0.0f, 0.0f, 0.0f}, 1.0f, %s, -1},\n",
+        Float(m.ambient[0]).c_str(), Float(m.ambient[1]).c_str(), Float(m.ambient[2]).c_str(),
+        Float(m.diffuse[0]).c_str(), Float(m.diffuse[1]).c_str(), Float(m.diffuse[2]).c_str(),
+        Float(m.specular[0]).c_str(), Float(m.specular[1]).c_str(), Float(m.specular[2]).c_str(),
+        Float(m.shininess).c_str());
   }
   std::fprintf(out,
                "};\n\nconst EmbeddedMesh embeddedMesh%d = {\n"
@@ -148,14 +153,51 @@ int main(int argc, char** argv) {
     return 1;
   }
   const std::vector<MeshSpec> specs = {
-      {1, BuildVaseSculpture, false, true, {0.379, 0.279, 0.5}, 5131, 2686, 3126, 2932,
-       {{0, 792}, {1, 4339}}, {kGreyStone, kWarmMarble}},
-      {2, BuildBeadString, false, true, {0.5, 0.095, 0.062}, 2184, 1116, 208, 1,
-       {{0, 2184}}, {kSilver}},
-      {3, BuildTangledTubes, false, true, {0.5, 0.469, 0.462}, 16384, 8320, 8320, 1,
-       {{0, 16384}}, {kBlack}},
+      {1,
+       BuildVaseSculpture,
+       false,
+       true,
+       {0.379, 0.279, 0.5},
+       5131,
+       2686,
+       3126,
+       2932,
+       {{0, 792}, {1, 4339}},
+       {kGreyStone, kWarmMarble}},
+      {2,
+       BuildBeadString,
+       false,
+       true,
+       {0.5, 0.095, 0.062},
+       2184,
+       1116,
+       208,
+       1,
+       {{0, 2184}},
+       {kSilver}},
+      {3,
+       BuildTangledTubes,
+       false,
+       true,
+       {0.5, 0.469, 0.462},
+       16384,
+       8320,
+       8320,
+       1,
+       {{0, 16384}},
+       {kBlack}},
       {4, BuildRoadStrip, true, false, {0.103448, 0.5, 0}, 72, 49, 1, 49, {{0, 72}}, {kFlatGrey}},
-      {5, BuildTorus, false, true, {0.497, 0.5, 0.468}, 2880, 1440, 1440, 1, {{0, 2880}}, {kSilver}},
+      {5,
+       BuildTorus,
+       false,
+       true,
+       {0.497, 0.5, 0.468},
+       2880,
+       1440,
+       1440,
+       1,
+       {{0, 2880}},
+       {kSilver}},
   };
   for (const MeshSpec& spec : specs) {
     BuiltMesh mesh = spec.build();

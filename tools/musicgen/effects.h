@@ -12,4 +12,5 @@ void ApplyReverb(StereoBuffer& io, double decaySeconds, double preDelaySeconds, 
 void ApplyPingPongDelay(StereoBuffer& io, double delaySeconds, double feedback, double toneHz);
 
 // Per-frame dip 0..1 (1 right after a kick), decaying with `releaseSeconds`.
-std::vector<float> KickDuckCurve(const std::vector<double>& kickTimes, size_t frames, double releaseSeconds);
+std::vector<float> KickDuckCurve(const std::vector<double>& kickTimes, size_t frames,
+                                 double releaseSeconds);

@@ -6,18 +6,19 @@
 #include <vector>
 
 struct BiquadCoefficients {
-    double b0, b1, b2, a1, a2;  // a0 normalised to 1
+  double b0, b1, b2, a1, a2;  // a0 normalised to 1
 };
 
 // The two K-weighting stages (high shelf, then high pass) for a sample rate.
 struct KWeighting {
-    BiquadCoefficients shelf, highPass;
+  BiquadCoefficients shelf, highPass;
 };
 KWeighting MakeKWeighting(double sampleRate);
 
 // Mean square of the K-weighted signal summed over both channels, per
 // 400 ms block with 75 % overlap (block i starts at i * 100 ms).
-std::vector<double> LoudnessBlockPowers(const float* left, const float* right, size_t frames, double sampleRate);
+std::vector<double> LoudnessBlockPowers(const float* left, const float* right, size_t frames,
+                                        double sampleRate);
 
 // Integrated loudness in LUFS; -70 or lower when everything is gated away.
 double IntegratedLoudness(const float* left, const float* right, size_t frames, double sampleRate);

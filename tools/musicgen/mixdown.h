@@ -5,4 +5,5 @@
 #include "voices.h"
 
 // `threads` workers render tracks; the result does not depend on their number.
-StereoBuffer MixScore(const Score& score, const CompiledScore& compiled, size_t frames, int threads);
+StereoBuffer MixScore(const Score& score, const CompiledScore& compiled, size_t frames,
+                      int threads);

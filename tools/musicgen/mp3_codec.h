@@ -6,14 +6,14 @@
 #include <vector>
 
 // Returns the MP3 bytes; on failure returns nothing and sets `error`.
-std::vector<unsigned char> EncodeMp3(const float* left, const float* right, size_t frames, int sampleRate,
-                                     int kilobitsPerSecond, std::string& error);
+std::vector<unsigned char> EncodeMp3(const float* left, const float* right, size_t frames,
+                                     int sampleRate, int kilobitsPerSecond, std::string& error);
 
 struct DecodedAudio {
-    long sampleRate = 0;
-    int channels = 0;
-    std::vector<float> left, right;  // right == left for mono files
-    std::string error;               // empty on success
+  long sampleRate = 0;
+  int channels = 0;
+  std::vector<float> left, right;  // right == left for mono files
+  std::string error;               // empty on success
 };
 
 DecodedAudio DecodeMp3File(const std::string& path);

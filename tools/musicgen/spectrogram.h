@@ -6,4 +6,5 @@
 
 // Returns false (and says why on stderr) when the file cannot be written.
 bool WriteSpectrogramPng(const std::string& path, const std::vector<float>& mono, double sampleRate,
-                         const std::vector<double>& markSeconds, int width = 1600, int height = 480);
+                         const std::vector<double>& markSeconds, int width = 1600,
+                         int height = 480);

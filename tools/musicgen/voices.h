@@ -6,9 +6,9 @@
 #include "score.h"
 
 struct StereoBuffer {
-    std::vector<float> left, right;
-    explicit StereoBuffer(size_t frames = 0) : left(frames, 0.0f), right(frames, 0.0f) {}
-    size_t Frames() const { return left.size(); }
+  std::vector<float> left, right;
+  explicit StereoBuffer(size_t frames = 0) : left(frames, 0.0f), right(frames, 0.0f) {}
+  size_t Frames() const { return left.size(); }
 };
 
 // Adds the note into `out`; whatever would fall past the buffer's end is dropped.
