@@ -106,7 +106,9 @@ TEST_F(SoulMp3, EnergyFollowsTheShowAndFadesOut) {
   double middle = RmsDb(m, rate, 29.0, 122.0);
   EXPECT_LT(titles, middle - 3.0);
   EXPECT_GT(climax, middle);
-  EXPECT_LT(RmsDb(m, rate, 204.0, 205.0), RmsDb(m, rate, 196.0, 198.0) - 12.0);
+  // The fade: the second before the last 1.35 s is 12 dB under the ending's start.
+  EXPECT_LT(RmsDb(m, rate, kShowEnd - 2.35, kShowEnd - 1.35),
+            RmsDb(m, rate, kShowEnd - 10.35, kShowEnd - 8.35) - 12.0);
   EXPECT_LT(RmsDb(m, rate, kShowEnd - 0.1, kShowEnd), -70.0);
   EXPECT_LT(RmsDb(m, rate, kShowEnd, kShowEnd + 2.0), -70.0);
   // The opening is heard at once, not after a silent lead-in.
