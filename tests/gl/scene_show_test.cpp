@@ -83,9 +83,11 @@ struct View {
   double eye[3], centre[3];
 };
 const View kViews[8] = {
-    {{0, 0, 0}, {0, 0, 0}},     {{0, 1.4, 2}, {0, 0, 0}},       {{2.4, 1.8, 1.7}, {0, 0, 0}},
-    {{0, 0.4, 1.5}, {0, 0, 0}}, {{0, -0.8, 1.5}, {0, 0, 0}},    {{0.2, 2.3, -0.1}, {0, 1.6, -0.7}},
-    {{0, -2.5, 2}, {0, 0, 0}},  {{0.8, 0.1, 0.3}, {0.4, 0, 0}},
+    {{0, 0, 0}, {0, 0, 0}},
+    {{0, 1.4, 2}, {0, 0, 0}},       {{2.4, 1.8, 1.7}, {0, 0, 0}},
+    {{0, 0.4, 1.5}, {0, 0, 0}},     {{0, -0.8, 1.5}, {0, 0, 0}},
+    {{0.2, 2.3, -0.1}, {0, 1.6, -0.7}}, {{0, -2.5, 2}, {0, 0, 0}},
+    {{0.8, 0.1, 0.3}, {0.4, 0, 0}},
 };
 struct Window {
   float opensAfter;
@@ -128,8 +130,7 @@ class Mismatches {
   void Check(const FrameRecord& r, const std::string& what, bool ok) {
     Entry& e = entries_[what];
     if (ok) return;
-    if (e.count++ < 4)
-      e.examples += " (slot " + std::to_string(r.slot) + ", t " + std::to_string(r.t) + ")";
+    if (e.count++ < 4) e.examples += " (slot " + std::to_string(r.slot) + ", t " + std::to_string(r.t) + ")";
   }
   void Report() const {
     for (const auto& [what, e] : entries_)
@@ -184,8 +185,7 @@ TEST(SceneShow, PlaysEverySlotInOrderWithItsStateFadesAndCuts) {
   ASSERT_EQ(framesPerSlot.size(), 15u);
   int expectedTotal = 0;
   for (int slot = 0; slot < 15; ++slot) {
-    const int expected =
-        static_cast<int>(std::floor(kDurations[slot] / kStep)) + (slot == 0 ? 0 : 1);
+    const int expected = static_cast<int>(std::floor(kDurations[slot] / kStep)) + (slot == 0 ? 0 : 1);
     EXPECT_EQ(framesPerSlot[slot], expected) << "slot " << slot;
     expectedTotal += expected;
   }
@@ -231,8 +231,7 @@ TEST(SceneShow, PlaysEverySlotInOrderWithItsStateFadesAndCuts) {
       case 11:
         mismatches.Check(r, "slots 10 and 11 blob field at threshold 30",
                          r.sampleField == &SampleBlobs && r.isoThreshold == 30.0f);
-        mismatches.Check(r, "light 1 left on by slot 10, off by slot 11",
-                         r.light1 == (r.slot == 10));
+        mismatches.Check(r, "light 1 left on by slot 10, off by slot 11", r.light1 == (r.slot == 10));
         break;
       case 12:
         mismatches.Check(r, "slot 12 leaves blending and both lights off",
@@ -247,10 +246,10 @@ TEST(SceneShow, PlaysEverySlotInOrderWithItsStateFadesAndCuts) {
                          r.depthTest && r.lighting && !r.light1);
         break;
       case 14:
-        mismatches.Check(r, "slot 14 leaves depth test and lighting off",
-                         !r.depthTest && !r.lighting);
+        mismatches.Check(r, "slot 14 leaves depth test and lighting off", !r.depthTest && !r.lighting);
         break;
-      default: break;
+      default:
+        break;
     }
 
     // The point light is placed through the camera: in slot 7 through the cut

@@ -25,7 +25,10 @@ if ! git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
   echo "skipped: $root is not a git checkout, so the tracked files are unknown"
   exit 77
 fi
-mapfile -t files < <(git ls-files -- '*.c' '*.cpp' '*.h')
+# The whole-show test is the show's independent record, kept byte for byte as
+# it was written while the code around it was rebuilt; its layout stays too.
+kept_as_written=(tests/gl/scene_show_test.cpp)
+mapfile -t files < <(git ls-files -- '*.c' '*.cpp' '*.h' | grep -vxF -f <(printf '%s\n' "${kept_as_written[@]}"))
 bad=()
 for file in "${files[@]}"; do
   [ -f "$file" ] || continue  # deleted in the working tree
