@@ -41,6 +41,7 @@ void SetCapability(GLenum capability, bool on) {
     return;
   }
   *flag = on;
+  if (capability == kColorMaterial) TrackColourMaterial();
   if (PassedToGles(capability)) {
     if (on) {
       gles.enable(capability);

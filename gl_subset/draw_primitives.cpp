@@ -1,11 +1,12 @@
 // GL 1.1 primitives drawn with GLES; see draw_primitives.h.
 //
 // Quads: Mesa (llvmpipe) splits quad v0 v1 v2 v3 along the diagonal v0-v2,
-// into (v0 v1 v2) and (v0 v2 v3), and a quad strip's quad 2k, 2k+1, 2k+3,
-// 2k+2 along 2k-2k+3 (measured by drawing a quad with four colours and
-// reading its centre). Under flat shading a quad takes the colour of its last
-// vertex, a polygon that of its first, so the colour is copied to the
-// triangles' vertices here rather than left to GLES's last-vertex rule.
+// into (v0 v1 v2) and (v0 v2 v3), unless the batch needs clipping (see
+// QuadsNeedClipping), and a quad strip's quad 2k, 2k+1, 2k+3, 2k+2 along
+// 2k-2k+3 (measured by drawing quads with four colours and reading their
+// centres, tests/gl_subset's quad_split and swirl scenes). Under flat shading a quad takes the
+// colour of its last vertex, a polygon that of its first, so the colour is copied to the triangles'
+// vertices here rather than left to GLES's last-vertex rule.
 #include "gl_subset/draw_primitives.h"
 
 #include <cmath>
@@ -27,7 +28,8 @@ struct Triangle {
 };
 
 // The triangles of a polygon primitive, in the order GL 1.1 draws them.
-std::vector<Triangle> Triangulate(GLenum mode, size_t count) {
+// `quadsNeedClipping`: see QuadsNeedClipping.
+std::vector<Triangle> Triangulate(GLenum mode, size_t count, bool quadsNeedClipping = false) {
   std::vector<Triangle> triangles;
   switch (mode) {
     case GL_TRIANGLES:
@@ -48,8 +50,13 @@ std::vector<Triangle> Triangulate(GLenum mode, size_t count) {
       break;
     case kQuads:
       for (size_t i = 0; i + 3 < count; i += 4) {
-        triangles.push_back({i, i + 1, i + 2, i + 3});
-        triangles.push_back({i, i + 2, i + 3, i + 3});
+        if (quadsNeedClipping) {
+          triangles.push_back({i + 3, i, i + 1, i + 3});
+          triangles.push_back({i + 3, i + 1, i + 2, i + 3});
+        } else {
+          triangles.push_back({i, i + 1, i + 2, i + 3});
+          triangles.push_back({i, i + 2, i + 3, i + 3});
+        }
       }
       break;
     case kQuadStrip:
@@ -64,6 +71,24 @@ std::vector<Triangle> Triangulate(GLenum mode, size_t count) {
     default: break;
   }
   return triangles;
+}
+
+// Whether a vertex of the batch lies outside the clip volume. Mesa sends
+// such a batch through its clipping pipeline, which splits each quad along
+// the other diagonal, v1-v3, into (v3 v0 v1) and (v3 v1 v2); quad strips and
+// polygons keep their split either way (all measured on llvmpipe). Mesa's
+// batch can span several glBegin/glEnd pairs with no state change between
+// them; here it is the one pair.
+bool QuadsNeedClipping(const std::vector<Vertex>& vertices) {
+  const Matrix modelviewProjection = Multiply(state.projection.back(), state.modelview.back());
+  for (const Vertex& v : vertices) {
+    const Vec4 c = Transform(modelviewProjection,
+                             {v.position[0], v.position[1], v.position[2], v.position[3]});
+    if (c[0] > c[3] || c[0] < -c[3] || c[1] > c[3] || c[1] < -c[3] || c[2] > c[3] || c[2] < -c[3]) {
+      return true;
+    }
+  }
+  return false;
 }
 
 // Line segments as vertex index pairs.
@@ -273,7 +298,8 @@ void DrawPrimitive(GLenum mode, std::vector<Vertex> vertices) {
   }
   const bool flat = state.server.lighting.shadeModel == kFlat;
   std::vector<Vertex> out;
-  for (const Triangle& t : Triangulate(mode, vertices.size())) {
+  const bool clipped = mode == kQuads && QuadsNeedClipping(vertices);
+  for (const Triangle& t : Triangulate(mode, vertices.size(), clipped)) {
     for (size_t index : {t.a, t.b, t.c}) {
       out.push_back(vertices[index]);
       if (flat) {

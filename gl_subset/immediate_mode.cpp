@@ -73,6 +73,7 @@ void glVertex3fv(const GLfloat* v) { glVertex3f(v[0], v[1], v[2]); }
 void glColor4f(GLfloat r, GLfloat g, GLfloat b, GLfloat a) {
   GL_SUBSET_RECORD(glColor4f(r, g, b, a));
   state.server.current.colour = {r, g, b, a};
+  TrackColourMaterial();
 }
 
 void glColor3f(GLfloat r, GLfloat g, GLfloat b) { glColor4f(r, g, b, 1); }

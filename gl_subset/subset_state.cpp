@@ -21,6 +21,13 @@ std::vector<Matrix>& CurrentMatrixStack() {
   }
 }
 
+void TrackColourMaterial() {
+  if (!state.server.enable.colorMaterial) return;
+  for (Material& m : state.server.lighting.material) {
+    m.ambient = m.diffuse = state.server.current.colour;
+  }
+}
+
 namespace {
 void Toggle(GLenum capability, bool on) {
   if (on) {

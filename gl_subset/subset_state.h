@@ -165,6 +165,11 @@ void SetError(GLenum error);
 // The matrix stack glMatrixMode selects.
 std::vector<Matrix>& CurrentMatrixStack();
 
+// While GL_COLOR_MATERIAL is on, the current colour is the material's
+// ambient and diffuse colour on both faces, and stays so when it is turned
+// off: GL 1.1 writes it into the material, which the shader reads then.
+void TrackColourMaterial();
+
 // Sends the state GLES keeps itself (blend, depth, cull, scissor, viewport,
 // clear values, masks) again, after a pop or at start.
 void ApplyPassThroughState();
