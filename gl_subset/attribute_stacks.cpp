@@ -61,6 +61,7 @@ extern "C" {
 
 void glPushAttrib(GLbitfield mask) {
   GL_SUBSET_RECORD(glPushAttrib(mask));
+  GL_SUBSET_STATE_CHANGE();
   if (state.attribStack.size() >= kMaxAttribDepth) {
     SetError(kStackOverflow);
     return;
@@ -70,6 +71,7 @@ void glPushAttrib(GLbitfield mask) {
 
 void glPopAttrib() {
   GL_SUBSET_RECORD(glPopAttrib());
+  GL_SUBSET_STATE_CHANGE();
   if (state.attribStack.empty()) {
     SetError(kStackUnderflow);
     return;

@@ -40,6 +40,8 @@ void SetCapability(GLenum capability, bool on) {
     SetError(GL_INVALID_ENUM);
     return;
   }
+  if (*flag == on) return;  // no change: the waiting batch goes on
+  GL_SUBSET_STATE_CHANGE();
   *flag = on;
   if (capability == kColorMaterial) TrackColourMaterial();
   if (PassedToGles(capability)) {

@@ -39,6 +39,7 @@ void glNewList(GLuint list, GLenum mode) {
     SetError(GL_INVALID_OPERATION);
     return;
   }
+  FlushPrimitives();
   state.compilingList = list;
   state.compileMode = mode;
   state.compiling.clear();
@@ -58,11 +59,14 @@ void glCallList(GLuint list) {
   GL_SUBSET_RECORD(glCallList(list));
   const auto found = state.lists.find(list);
   if (found == state.lists.end() || listNesting >= kMaxListNesting) return;
+  // A list's primitives form batches of their own, as a compiled list's do in Mesa.
+  FlushPrimitives();
   ++listNesting;
   // The list may be replaced while it runs (a command that compiles lists is
   // not kept, so it cannot): run from the stored commands.
   for (const ListCommand& command : found->second) command();
   --listNesting;
+  FlushPrimitives();
 }
 
 void glDeleteLists(GLuint list, GLsizei range) {

@@ -23,6 +23,14 @@ namespace {
 GLuint vertexArray = 0;
 GLuint vertexBuffer = 0;
 
+// Polygons from glBegin/glEnd pairs with no state change between them, drawn
+// together at the next change (one GLES draw instead of one per pair).
+struct PendingPrimitive {
+  GLenum mode;
+  std::vector<Vertex> vertices;
+};
+std::vector<PendingPrimitive> pending;
+
 struct Triangle {
   size_t a, b, c, provoking;
 };
@@ -73,13 +81,15 @@ std::vector<Triangle> Triangulate(GLenum mode, size_t count, bool quadsNeedClipp
   return triangles;
 }
 
-// Whether a vertex of the batch lies outside the clip volume. Mesa sends
-// such a batch through its clipping pipeline, which splits each quad along
-// the other diagonal, v1-v3, into (v3 v0 v1) and (v3 v1 v2); quad strips and
-// polygons keep their split either way (all measured on llvmpipe). Mesa's
-// batch can span several glBegin/glEnd pairs with no state change between
-// them; here it is the one pair.
+// Whether a vertex of the primitive lies outside the clip volume. Mesa sends
+// a draw with such a vertex through its clipping pipeline, which splits each
+// quad along the other diagonal, v1-v3, into (v3 v0 v1) and (v3 v1 v2); quad
+// strips and polygons keep their split either way (all measured on
+// llvmpipe). Mesa's draw, like ours, gathers the glBegin/glEnd pairs between
+// two state changes, so one clipped quad turns the split of all of them.
 bool QuadsNeedClipping(const std::vector<Vertex>& vertices) {
+  // The matrices cannot have changed since the vertices were queued: a
+  // matrix call draws what is pending first.
   const Matrix modelviewProjection = Multiply(state.projection.back(), state.modelview.back());
   for (const Vertex& v : vertices) {
     const Vec4 c = Transform(modelviewProjection,
@@ -282,32 +292,54 @@ void StopDrawing() {
 }
 
 void DrawPrimitive(GLenum mode, std::vector<Vertex> vertices) {
+  FlushPrimitives();
+  QueuePrimitive(mode, std::move(vertices));
+  FlushPrimitives();
+}
+
+void QueuePrimitive(GLenum mode, std::vector<Vertex> vertices) {
   if (vertices.empty()) return;
-  if (mode == GL_POINTS) {
-    Submit(GL_POINTS, vertices);
-    return;
-  }
-  if (IsLineMode(mode)) {
-    DrawLines(vertices, Segments(mode, vertices.size()));
-    return;
-  }
   const PolygonGroup& polygon = state.server.polygon;
-  if (polygon.frontMode == kLine && polygon.backMode == kLine) {
-    DrawLines(vertices, PolygonEdges(mode, vertices.size()));
+  const bool outlined = polygon.frontMode == kLine && polygon.backMode == kLine;
+  if (mode == GL_POINTS || IsLineMode(mode) || outlined) {
+    // Lines and points are drawn at once, in a draw of their own.
+    FlushPrimitives();
+    if (mode == GL_POINTS) {
+      Submit(GL_POINTS, vertices);
+    } else if (IsLineMode(mode)) {
+      DrawLines(vertices, Segments(mode, vertices.size()));
+    } else {
+      DrawLines(vertices, PolygonEdges(mode, vertices.size()));
+    }
     return;
+  }
+  pending.push_back({mode, std::move(vertices)});
+}
+
+void FlushPrimitives() {
+  if (pending.empty()) return;
+  bool anyQuads = false;
+  for (const PendingPrimitive& p : pending) anyQuads = anyQuads || p.mode == kQuads;
+  bool clipped = false;
+  for (size_t i = 0; anyQuads && !clipped && i < pending.size(); ++i) {
+    clipped = QuadsNeedClipping(pending[i].vertices);
   }
   const bool flat = state.server.lighting.shadeModel == kFlat;
   std::vector<Vertex> out;
-  const bool clipped = mode == kQuads && QuadsNeedClipping(vertices);
-  for (const Triangle& t : Triangulate(mode, vertices.size(), clipped)) {
-    for (size_t index : {t.a, t.b, t.c}) {
-      out.push_back(vertices[index]);
-      if (flat) {
-        for (int k = 0; k < 4; ++k) out.back().colour[k] = vertices[t.provoking].colour[k];
+  for (const PendingPrimitive& p : pending) {
+    for (const Triangle& t : Triangulate(p.mode, p.vertices.size(), clipped)) {
+      for (size_t index : {t.a, t.b, t.c}) {
+        out.push_back(p.vertices[index]);
+        if (flat) {
+          for (int k = 0; k < 4; ++k) out.back().colour[k] = p.vertices[t.provoking].colour[k];
+        }
       }
     }
   }
+  pending.clear();
   Submit(GL_TRIANGLES, out);
 }
+
+bool PrimitivesPending() { return !pending.empty(); }
 
 }  // namespace gl_subset

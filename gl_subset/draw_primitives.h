@@ -12,6 +12,14 @@ namespace gl_subset {
 bool StartDrawing(std::string* error);
 void StopDrawing();
 
+// glEnd's primitive: polygons wait in a batch with the pairs that follow
+// until the state changes (FlushPrimitives); lines and points are drawn now.
+void QueuePrimitive(GLenum mode, std::vector<Vertex> vertices);
+// Draws the waiting batch. Every call that changes what a draw depends on
+// (or reads pixels) calls it first, through GL_SUBSET_STATE_CHANGE.
+void FlushPrimitives();
+bool PrimitivesPending();
+// A primitive drawn in a batch of its own (glDrawArrays).
 void DrawPrimitive(GLenum mode, std::vector<Vertex> vertices);
 
 }  // namespace gl_subset

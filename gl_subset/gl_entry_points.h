@@ -2,6 +2,7 @@
 // (which see <GLES3/gl3.h>, not <GL/gl.h>), and the macro that keeps a call
 // in the display list being compiled instead of, or as well as, running it.
 #pragma once
+#include "gl_subset/draw_primitives.h"
 #include "gl_subset/gles_functions.h"
 #include "gl_subset/subset_state.h"
 
@@ -11,6 +12,13 @@
 #define GL_SUBSET_RECORD(call)                                                             \
   do {                                                                                     \
     if (gl_subset::state.compilingList && !gl_subset::RecordInList([=] { call; })) return; \
+  } while (false)
+
+// Before a call changes what a draw depends on: the batch of primitives
+// waiting for a state change is drawn with the state it was given under.
+#define GL_SUBSET_STATE_CHANGE()                                      \
+  do {                                                                \
+    if (gl_subset::PrimitivesPending()) gl_subset::FlushPrimitives(); \
   } while (false)
 
 extern "C" {

@@ -54,7 +54,7 @@ void glEnd() {
     return;
   }
   state.insideBeginEnd = false;
-  DrawPrimitive(state.primitive, std::move(state.primitiveVertices));
+  QueuePrimitive(state.primitive, std::move(state.primitiveVertices));
   state.primitiveVertices.clear();
 }
 

@@ -112,6 +112,7 @@ extern "C" {
 void glLightfv(GLenum light, GLenum parameter, const GLfloat* values) {
   const Vec4 value = Copy(parameter, values);
   GL_SUBSET_RECORD(glLightfv(light, parameter, value.data()));
+  GL_SUBSET_STATE_CHANGE();
   SetLight(light, parameter, value);
 }
 
@@ -122,6 +123,7 @@ void glLightf(GLenum light, GLenum parameter, GLfloat value) {
 void glLightModelfv(GLenum parameter, const GLfloat* values) {
   const Vec4 value = Copy(parameter, values);
   GL_SUBSET_RECORD(glLightModelfv(parameter, value.data()));
+  GL_SUBSET_STATE_CHANGE();
   SetLightModel(parameter, value);
 }
 
@@ -136,6 +138,7 @@ void glLightModeli(GLenum parameter, GLint value) {
 void glMaterialfv(GLenum face, GLenum parameter, const GLfloat* values) {
   const Vec4 value = Copy(parameter, values);
   GL_SUBSET_RECORD(glMaterialfv(face, parameter, value.data()));
+  GL_SUBSET_STATE_CHANGE();
   SetMaterial(face, parameter, value);
 }
 
@@ -146,6 +149,7 @@ void glMaterialf(GLenum face, GLenum parameter, GLfloat value) {
 void glFogfv(GLenum parameter, const GLfloat* values) {
   const Vec4 value = Copy(parameter, values);
   GL_SUBSET_RECORD(glFogfv(parameter, value.data()));
+  GL_SUBSET_STATE_CHANGE();
   SetFog(parameter, value);
 }
 
@@ -155,6 +159,7 @@ void glFogi(GLenum parameter, GLint value) { glFogf(parameter, static_cast<float
 
 void glTexGeni(GLenum coordinate, GLenum parameter, GLint value) {
   GL_SUBSET_RECORD(glTexGeni(coordinate, parameter, value));
+  GL_SUBSET_STATE_CHANGE();
   if (parameter != kTextureGenMode) {
     SetError(GL_INVALID_ENUM);
     return;
@@ -177,6 +182,7 @@ void glTexGenf(GLenum coordinate, GLenum parameter, GLfloat value) {
 
 void glTexEnvi(GLenum target, GLenum parameter, GLint value) {
   GL_SUBSET_RECORD(glTexEnvi(target, parameter, value));
+  GL_SUBSET_STATE_CHANGE();
   if (target != kTextureEnv || parameter != kTextureEnvMode ||
       (value != static_cast<GLint>(kModulate) && value != static_cast<GLint>(kReplace))) {
     SetError(GL_INVALID_ENUM);

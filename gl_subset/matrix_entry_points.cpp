@@ -20,11 +20,14 @@ void glMatrixMode(GLenum mode) {
     SetError(GL_INVALID_ENUM);
     return;
   }
+  if (state.server.matrixMode == mode) return;
+  GL_SUBSET_STATE_CHANGE();
   state.server.matrixMode = mode;
 }
 
 void glLoadIdentity() {
   GL_SUBSET_RECORD(glLoadIdentity());
+  GL_SUBSET_STATE_CHANGE();
   CurrentMatrixStack().back() = IdentityMatrix();
 }
 
@@ -32,6 +35,7 @@ void glLoadMatrixf(const GLfloat* m) {
   Matrix copy;
   for (int i = 0; i < 16; ++i) copy[i] = m[i];
   GL_SUBSET_RECORD(glLoadMatrixf(copy.data()));
+  GL_SUBSET_STATE_CHANGE();
   CurrentMatrixStack().back() = copy;
 }
 
@@ -39,6 +43,7 @@ void glMultMatrixf(const GLfloat* m) {
   Matrix copy;
   for (int i = 0; i < 16; ++i) copy[i] = m[i];
   GL_SUBSET_RECORD(glMultMatrixf(copy.data()));
+  GL_SUBSET_STATE_CHANGE();
   MultiplyCurrent(copy);
 }
 
@@ -50,6 +55,7 @@ void glMultMatrixd(const GLdouble* m) {
 
 void glPushMatrix() {
   GL_SUBSET_RECORD(glPushMatrix());
+  GL_SUBSET_STATE_CHANGE();
   std::vector<Matrix>& stack = CurrentMatrixStack();
   if (stack.size() >= kMatrixStackDepth) {
     SetError(kStackOverflow);
@@ -60,6 +66,7 @@ void glPushMatrix() {
 
 void glPopMatrix() {
   GL_SUBSET_RECORD(glPopMatrix());
+  GL_SUBSET_STATE_CHANGE();
   std::vector<Matrix>& stack = CurrentMatrixStack();
   if (stack.size() <= 1) {
     SetError(kStackUnderflow);
@@ -70,12 +77,14 @@ void glPopMatrix() {
 
 void glRotatef(GLfloat angle, GLfloat x, GLfloat y, GLfloat z) {
   GL_SUBSET_RECORD(glRotatef(angle, x, y, z));
+  GL_SUBSET_STATE_CHANGE();
   if (angle == 0.0f) return;
   MultiplyCurrent(RotationMatrix(angle, x, y, z));
 }
 
 void glTranslatef(GLfloat x, GLfloat y, GLfloat z) {
   GL_SUBSET_RECORD(glTranslatef(x, y, z));
+  GL_SUBSET_STATE_CHANGE();
   MultiplyCurrent(TranslationMatrix(x, y, z));
 }
 
@@ -85,18 +94,21 @@ void glTranslated(GLdouble x, GLdouble y, GLdouble z) {
 
 void glScalef(GLfloat x, GLfloat y, GLfloat z) {
   GL_SUBSET_RECORD(glScalef(x, y, z));
+  GL_SUBSET_STATE_CHANGE();
   MultiplyCurrent(ScaleMatrix(x, y, z));
 }
 
 void glOrtho(GLdouble left, GLdouble right, GLdouble bottom, GLdouble top, GLdouble zNear,
              GLdouble zFar) {
   GL_SUBSET_RECORD(glOrtho(left, right, bottom, top, zNear, zFar));
+  GL_SUBSET_STATE_CHANGE();
   MultiplyCurrent(OrthoMatrix(left, right, bottom, top, zNear, zFar));
 }
 
 void glFrustum(GLdouble left, GLdouble right, GLdouble bottom, GLdouble top, GLdouble zNear,
                GLdouble zFar) {
   GL_SUBSET_RECORD(glFrustum(left, right, bottom, top, zNear, zFar));
+  GL_SUBSET_STATE_CHANGE();
   MultiplyCurrent(FrustumMatrix(left, right, bottom, top, zNear, zFar));
 }
 

@@ -81,6 +81,7 @@ bool StartGlSubset(GlesProcLoader loader, std::string* error) {
 }
 
 void StopGlSubset() {
+  FlushPrimitives();
   StopDrawing();
   state = SubsetState{};
 }

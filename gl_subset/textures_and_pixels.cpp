@@ -87,6 +87,7 @@ void glGenTextures(GLsizei count, GLuint* names) {
 }
 
 void glDeleteTextures(GLsizei count, const GLuint* names) {
+  FlushPrimitives();
   for (GLsizei i = 0; i < count; ++i) {
     state.textures.erase(names[i]);
     if (state.server.texture.bound == names[i]) state.server.texture.bound = 0;
@@ -104,6 +105,8 @@ void glBindTexture(GLenum target, GLuint name) {
     SetError(GL_INVALID_ENUM);
     return;
   }
+  if (state.server.texture.bound == name && state.textures.count(name)) return;
+  GL_SUBSET_STATE_CHANGE();
   state.server.texture.bound = name;
   state.textures[name];  // binding a new name makes the object
   gles.bindTexture(GL_TEXTURE_2D, name);
@@ -111,6 +114,7 @@ void glBindTexture(GLenum target, GLuint name) {
 
 void glTexParameteri(GLenum target, GLenum parameter, GLint value) {
   GL_SUBSET_RECORD(glTexParameteri(target, parameter, value));
+  GL_SUBSET_STATE_CHANGE();
   if (parameter == GL_TEXTURE_MIN_FILTER) {
     state.textures[state.server.texture.bound].minFilter = static_cast<GLenum>(value);
   }
@@ -151,6 +155,7 @@ void glTexImage2D(GLenum target, GLint level, GLint internalFormat, GLsizei widt
     });
     if (!runNow) return;
   }
+  FlushPrimitives();
   gles.pixelStorei(GL_UNPACK_ALIGNMENT, 1);
   gles.texImage2D(GL_TEXTURE_2D, level, stored == 3 ? GL_RGB8 : GL_RGBA8, width, height, 0,
                   stored == 3 ? GL_RGB : GL_RGBA, GL_UNSIGNED_BYTE, image.data());
@@ -183,6 +188,7 @@ void glReadPixels(GLint x, GLint y, GLsizei width, GLsizei height, GLenum format
     return;
   }
   if (width <= 0 || height <= 0) return;
+  FlushPrimitives();
   // GLES reads RGBA bytes for certain; other layouts are made from them.
   std::vector<unsigned char> rgba(static_cast<size_t>(width) * height * 4);
   gles.pixelStorei(GL_PACK_ALIGNMENT, 4);
