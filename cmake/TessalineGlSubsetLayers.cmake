@@ -23,12 +23,17 @@ function(tessaline_layer_on_gl_subset folder)
   target_link_libraries(${target} PUBLIC ${LAYER_BELOW} ${LAYER_PUBLIC_LIBS})
 endfunction()
 
-# The platform's portable part: the shared random generator and the clock
-# (whose real source is SDL's counter, which brings no GL). Music and message
-# boxes are the web platform's or a native harness's to give.
-tessaline_layer_on_gl_subset(platform SOURCES random.cpp clock.cpp
-  PUBLIC_LIBS tessaline_gl_subset PkgConfig::SDL2)
-tessaline_layer_on_gl_subset(resources BELOW tessaline_platform_on_gl_subset
+# The platform below them: a build that brings its own (the browser's) names
+# its library in TESSALINE_GL_SUBSET_PLATFORM; natively it is the platform's
+# portable part, the shared random generator and the clock (whose real
+# source is SDL's counter, which brings no GL). Music and message boxes are
+# then the program's to give (tools/subset_stills gives stand-ins).
+if(NOT TESSALINE_GL_SUBSET_PLATFORM)
+  tessaline_layer_on_gl_subset(platform SOURCES random.cpp clock.cpp
+    PUBLIC_LIBS tessaline_gl_subset PkgConfig::SDL2)
+  set(TESSALINE_GL_SUBSET_PLATFORM tessaline_platform_on_gl_subset)
+endif()
+tessaline_layer_on_gl_subset(resources BELOW ${TESSALINE_GL_SUBSET_PLATFORM}
   PUBLIC_LIBS PkgConfig::MINIZIP ZLIB::ZLIB Threads::Threads)
 tessaline_layer_on_gl_subset(show_state BELOW tessaline_resources_on_gl_subset)
 tessaline_layer_on_gl_subset(overlays BELOW tessaline_show_state_on_gl_subset)

@@ -11,8 +11,13 @@
 
 namespace gl_subset {
 
-// Looks a GLES 3 entry point up by name: eglGetProcAddress natively,
-// emscripten_webgl_get_proc_address in the browser.
+// Looks a GLES 3 entry point up by name: eglGetProcAddress natively
+// (tools/subset_stills/gles_context.h), in the browser
+//   gl_subset::StartGlSubset(emscripten_webgl_get_proc_address, &error);
+// once the WebGL 2 context is current (<emscripten/html5_webgl.h>). In a
+// single-threaded build that hands out Emscripten's emscripten_gl* functions,
+// never our own gl* names (with pthreads and an offscreen framebuffer it
+// would hand out gl* wrappers: do not build so).
 using GlesProcLoader = void* (*)(const char* name);
 
 // Call once a GLES 3 / WebGL 2 context is current, before any GL call.
