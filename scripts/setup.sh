@@ -4,7 +4,8 @@
 #         render it to a video where there is no display, build the package
 #   test  play's, and the tools the tests use (sanitizer runtime, valgrind,
 #         GoogleTest, Xvfb and a window manager, a Wayland compositor,
-#         packaging checkers, Slurm for the cluster capture test)
+#         packaging checkers, Slurm for the cluster capture test, the GLES 3
+#         headers the GL subset over GLES 3 / WebGL 2 is built against)
 # Only missing packages are installed; a machine that has them all is left alone.
 #   scripts/setup.sh [play|test]           install what is missing (default: test)
 #   scripts/setup.sh [play|test] --check   only list what is missing (exit 1 if anything is)
