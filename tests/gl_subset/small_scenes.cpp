@@ -184,8 +184,18 @@ void DisplayList(GLuint) {
   glTranslatef(1.4f, 0.3f, 0.0f);
   glScalef(0.6f, 0.6f, 1.0f);
   glCallList(list);
+  // A list that calls another, compiled and run at once.
+  const GLuint outer = glGenLists(1);
+  glNewList(outer, GL_COMPILE_AND_EXECUTE);
+  glTranslatef(-0.8f, -1.2f, 0.0f);
+  glCallList(list);
+  glEndList();
+  glLoadIdentity();
+  glTranslatef(0.9f, -0.6f, -4.0f);
+  glCallList(outer);
   glDeleteLists(list, 1);
   glCallList(list);  // a deleted list draws nothing
+  glDeleteLists(outer, 1);
 }
 
 void LinesAndLineMode(GLuint) {
@@ -494,6 +504,15 @@ void WriteQueries(FILE* out) {
   glLineWidth(0.0f);  // refused; the width stays
   std::fprintf(out, "error_after_zero_width %d\n", static_cast<int>(glGetError()));
   floats("width_after_zero", GL_LINE_WIDTH, 1);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  gluPerspective(45.0, 800.0 / 600.0, static_cast<double>(0.1f), 100000.0);
+  floats("glu_perspective", GL_PROJECTION_MATRIX, 16);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  gluLookAt(1.0, 2.0, 3.0, -0.5, 0.25, -4.0, 0.1, 1.0, 0.2);
+  floats("glu_look_at", GL_MODELVIEW_MATRIX, 16);
+  glLoadIdentity();
   std::fprintf(out, "error_at_end %d\n", static_cast<int>(glGetError()));
   glDisable(GL_BLEND);
   glDisable(GL_FOG);
