@@ -113,29 +113,29 @@ std::vector<std::pair<size_t, size_t>> Segments(GLenum mode, size_t count) {
   return segments;
 }
 
-// The outline of each polygon GL_LINE mode draws: the edges of the primitive
-// as given, not of the triangles it is split into.
-std::vector<std::pair<size_t, size_t>> PolygonEdges(GLenum mode, size_t count) {
-  std::vector<std::pair<size_t, size_t>> edges;
-  auto loop = [&edges](std::initializer_list<size_t> corners) {
-    const std::vector<size_t> v(corners);
-    for (size_t i = 0; i < v.size(); ++i) edges.push_back({v[i], v[(i + 1) % v.size()]});
-  };
+// The polygons of a primitive as GL_LINE and GL_POINT modes see them: each
+// quad, strip quad or polygon whole (its outline has no diagonal), each
+// triangle of the triangle primitives.
+std::vector<std::vector<size_t>> Polygons(GLenum mode, size_t count) {
+  std::vector<std::vector<size_t>> polygons;
   switch (mode) {
     case kQuads:
-      for (size_t i = 0; i + 3 < count; i += 4) loop({i, i + 1, i + 2, i + 3});
+      for (size_t i = 0; i + 3 < count; i += 4) polygons.push_back({i, i + 1, i + 2, i + 3});
       break;
     case kQuadStrip:
-      for (size_t i = 0; i + 3 < count; i += 2) loop({i, i + 1, i + 3, i + 2});
+      for (size_t i = 0; i + 3 < count; i += 2) polygons.push_back({i, i + 1, i + 3, i + 2});
       break;
     case kPolygon:
-      for (size_t i = 0; i < count; ++i) edges.push_back({i, (i + 1) % count});
+      if (count >= 3) {
+        polygons.emplace_back();
+        for (size_t i = 0; i < count; ++i) polygons.back().push_back(i);
+      }
       break;
     default:
-      for (const Triangle& t : Triangulate(mode, count)) loop({t.a, t.b, t.c});
+      for (const Triangle& t : Triangulate(mode, count)) polygons.push_back({t.a, t.b, t.c});
       break;
   }
-  return edges;
+  return polygons;
 }
 
 // A wide line as a parallelogram, as GL 1.1 rasterises a non-antialiased
@@ -260,6 +260,52 @@ void DrawLines(const std::vector<Vertex>& vertices,
   Submit(GL_TRIANGLES, out);
 }
 
+// Polygons under GL_LINE or GL_POINT mode on a face: each polygon's facing
+// is found here, from its signed area in window coordinates, because its
+// outline is drawn as lines, which GLES never culls; then it is culled, or
+// drawn as its face's mode says.
+void DrawUnfilled(GLenum mode, const std::vector<Vertex>& vertices) {
+  const ServerState& s = state.server;
+  const Matrix modelviewProjection = Multiply(state.projection.back(), state.modelview.back());
+  std::vector<std::pair<size_t, size_t>> edges;
+  std::vector<Vertex> points, triangles;
+  for (const std::vector<size_t>& corners : Polygons(mode, vertices.size())) {
+    double area = 0;
+    for (size_t i = 0; i < corners.size(); ++i) {
+      const Vertex& a = vertices[corners[i]];
+      const Vertex& b = vertices[corners[(i + 1) % corners.size()]];
+      const Vec4 ca = Transform(modelviewProjection,
+                                {a.position[0], a.position[1], a.position[2], a.position[3]});
+      const Vec4 cb = Transform(modelviewProjection,
+                                {b.position[0], b.position[1], b.position[2], b.position[3]});
+      area += static_cast<double>(ca[0] / ca[3]) * (cb[1] / cb[3]) -
+              static_cast<double>(cb[0] / cb[3]) * (ca[1] / ca[3]);
+    }
+    const bool front = (s.polygon.frontFace == GL_CCW) == (area > 0);
+    if (s.enable.cullFace &&
+        (s.polygon.cullFace == GL_FRONT_AND_BACK || (s.polygon.cullFace == GL_FRONT) == front)) {
+      continue;
+    }
+    const GLenum faceMode = front ? s.polygon.frontMode : s.polygon.backMode;
+    if (faceMode == kLine) {
+      for (size_t i = 0; i < corners.size(); ++i) {
+        edges.push_back({corners[i], corners[(i + 1) % corners.size()]});
+      }
+    } else if (faceMode == kPoint) {
+      for (size_t index : corners) points.push_back(vertices[index]);
+    } else {
+      for (size_t i = 1; i + 1 < corners.size(); ++i) {
+        for (size_t index : {corners[0], corners[i], corners[i + 1]}) {
+          triangles.push_back(vertices[index]);
+        }
+      }
+    }
+  }
+  Submit(GL_TRIANGLES, triangles);
+  if (!edges.empty()) DrawLines(vertices, edges);
+  Submit(GL_POINTS, points);
+}
+
 }  // namespace
 
 bool StartDrawing(std::string* error) {
@@ -300,16 +346,16 @@ void DrawPrimitive(GLenum mode, std::vector<Vertex> vertices) {
 void QueuePrimitive(GLenum mode, std::vector<Vertex> vertices) {
   if (vertices.empty()) return;
   const PolygonGroup& polygon = state.server.polygon;
-  const bool outlined = polygon.frontMode == kLine && polygon.backMode == kLine;
-  if (mode == GL_POINTS || IsLineMode(mode) || outlined) {
-    // Lines and points are drawn at once, in a draw of their own.
+  const bool filled = polygon.frontMode == kFill && polygon.backMode == kFill;
+  if (mode == GL_POINTS || IsLineMode(mode) || !filled) {
+    // Lines, points and unfilled polygons are drawn at once, by themselves.
     FlushPrimitives();
     if (mode == GL_POINTS) {
       Submit(GL_POINTS, vertices);
     } else if (IsLineMode(mode)) {
       DrawLines(vertices, Segments(mode, vertices.size()));
     } else {
-      DrawLines(vertices, PolygonEdges(mode, vertices.size()));
+      DrawUnfilled(mode, vertices);
     }
     return;
   }

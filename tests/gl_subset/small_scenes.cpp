@@ -231,6 +231,44 @@ void LinesAndLineMode(GLuint) {
   glLineWidth(1.0f);
 }
 
+// Faces drawn by their own modes: front faces outlined, back faces filled,
+// and culled faces left out, outline or not.
+void PolygonModes(GLuint) {
+  Project();
+  glLineWidth(3.0f);
+  glPolygonMode(GL_FRONT, GL_LINE);
+  glPolygonMode(GL_BACK, GL_FILL);
+  auto square = [](float x, float y, bool counterClockwise, float r, float g, float b) {
+    glColor3f(r, g, b);
+    glBegin(GL_QUADS);
+    glVertex3f(x, y, -4.0f);
+    if (counterClockwise) {
+      glVertex3f(x + 0.9f, y, -4.0f);
+      glVertex3f(x + 0.9f, y + 0.9f, -4.0f);
+      glVertex3f(x, y + 0.9f, -4.0f);
+    } else {
+      glVertex3f(x, y + 0.9f, -4.0f);
+      glVertex3f(x + 0.9f, y + 0.9f, -4.0f);
+      glVertex3f(x + 0.9f, y, -4.0f);
+    }
+    glEnd();
+  };
+  square(-1.4f, 0.3f, true, 1.0f, 0.5f, 0.2f);   // front: outline
+  square(-0.2f, 0.3f, false, 0.2f, 0.9f, 0.4f);  // back: filled
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_FRONT);
+  square(-1.4f, -1.0f, true, 0.9f, 0.9f, 0.9f);   // front, culled: nothing
+  square(-0.2f, -1.0f, false, 0.3f, 0.5f, 1.0f);  // back, kept: filled
+  glCullFace(GL_BACK);
+  glPolygonMode(GL_BACK, GL_LINE);
+  glPolygonMode(GL_FRONT, GL_FILL);
+  square(0.9f, -1.0f, false, 1.0f, 0.2f, 0.8f);  // back, culled: no outline either
+  square(0.9f, 0.3f, true, 0.8f, 0.8f, 0.2f);    // front: filled
+  glDisable(GL_CULL_FACE);
+  glPolygonMode(GL_BACK, GL_FILL);
+  glLineWidth(1.0f);
+}
+
 void AdditiveBlending(GLuint texture) {
   Project();
   glEnable(GL_BLEND);
@@ -390,6 +428,7 @@ const Scene kScenes[] = {
     {"sphere_map", SphereMap},
     {"display_list", DisplayList},
     {"lines_and_line_mode", LinesAndLineMode},
+    {"polygon_modes", PolygonModes},
     {"additive_blending", AdditiveBlending},
     {"attribute_stack", AttributeStack},
     {"quad_split", QuadSplit},

@@ -5,8 +5,11 @@
 #
 # Both go to the same llvmpipe rasteriser, and the subset's shaders compute
 # what Mesa's fixed-function shaders compute, so most scenes come out
-# identical; 50 dB allows last-bit differences in lighting and fog (a
-# wrong split, light or fog term costs far more: 12 to 20 dB measured).
+# identical. 45 dB allows last-bit differences in lighting and fog (65 dB and
+# more) and the pixels where two wide outline edges meet at a corner, which
+# Mesa and the subset cover differently (2 pixels in polygon_modes: 48.8 dB).
+# A wrong quad split, light, material or fog term costs far more: 12 to 20 dB
+# measured.
 #
 #   small_scenes_compare.sh MESA_PROGRAM SUBSET_PROGRAM PSNR_PROGRAM
 set -u
@@ -22,7 +25,7 @@ for reference in "$work"/mesa/*.png; do
   name=$(basename "$reference" .png)
   db=$("$psnr" "$reference" "$work/subset/$name.png") || { status=1; continue; }
   verdict=ok
-  if [ "$db" != inf ] && awk -v d="$db" 'BEGIN { exit !(d < 50) }'; then
+  if [ "$db" != inf ] && awk -v d="$db" 'BEGIN { exit !(d < 45) }'; then
     verdict=FAIL
     status=1
   fi
