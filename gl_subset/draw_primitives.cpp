@@ -226,6 +226,10 @@ void SetUniforms(const FixedFunctionProgram& p) {
 
 void Submit(GLenum glesMode, const std::vector<Vertex>& vertices) {
   if (vertices.empty()) return;
+  // An empty scissor box lets no fragment through (frames run without pixels
+  // to reach a later one): GLES need not shade the vertices.
+  const ServerState& s = state.server;
+  if (s.enable.scissorTest && (s.scissor[2] <= 0 || s.scissor[3] <= 0)) return;
   std::string error;
   const FixedFunctionProgram* program = ProgramFor(CurrentShaderKey(), &error);
   if (!program) {
