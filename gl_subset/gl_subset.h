@@ -6,6 +6,20 @@
 //
 // The library calls GLES only through a table it loads once, because it
 // defines glEnable, glClear and the rest itself and must not call itself.
+//
+// What it draws as GL 1.1 does: every primitive (quads split as Mesa splits
+// them, see draw_primitives.cpp), smooth and flat shading, up to eight
+// directional or positional lights with attenuation, two-sided lighting,
+// local viewer, colour material (ambient and diffuse, both faces), linear,
+// exp and exp2 fog, sphere-map generation, GL_MODULATE and GL_REPLACE, the
+// texture matrix, wide lines, GL_LINE and GL_POINT polygon modes, display
+// lists, glPushAttrib groups and client attribute stacks, RGB and RGBA
+// byte images with GL 1.1's unpack rules, read-back as RGB or RGBA.
+// What it leaves out, since the show uses none of it: spot lights, eye- and
+// object-linear texture generation, GL_DECAL and GL_BLEND environments,
+// mipmaps (a mipmap filter leaves the texture unused, as incomplete),
+// GL_CLAMP's border (clamped to the edge), line stipple, smooth lines,
+// points larger than one pixel, vertex arrays other than positions.
 #pragma once
 #include <string>
 
