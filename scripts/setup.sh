@@ -4,7 +4,8 @@
 #         render it to a video where there is no display, build the package
 #   test  play's, and the tools the tests use (sanitizer runtime, valgrind,
 #         GoogleTest, Xvfb and a window manager, a Wayland compositor,
-#         packaging checkers, Slurm for the cluster capture test)
+#         packaging checkers, Slurm for the cluster capture test, the GLES 3
+#         headers the GL subset over GLES 3 / WebGL 2 is built against)
 # Only missing packages are installed; a machine that has them all is left alone.
 #   scripts/setup.sh [play|test]           install what is missing (default: test)
 #   scripts/setup.sh [play|test] --check   only list what is missing (exit 1 if anything is)
@@ -37,6 +38,7 @@ test_packages=(
   xvfb xfonts-base xdotool x11-utils imagemagick procps openbox
   sway grim wtype jq
   lintian desktop-file-utils appstream man-db
+  libgles-dev
 )
 # Installed apart, with their services kept from starting and disabled after
 # (see install_cluster_packages).
