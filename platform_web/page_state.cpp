@@ -1,0 +1,30 @@
+// The page's states; see page_state.h. The page script (page.js) owns the
+// elements; these calls tell it what happened.
+#include "platform_web/page_state.h"
+
+#include <emscripten/emscripten.h>
+
+namespace platform {
+namespace {
+
+// clang-format off
+EM_JS(void, PageShowPlaying, (), {
+  if (typeof tessalinePage !== "undefined") tessalinePage.showPlaying();
+});
+EM_JS(void, PageShowEnd, (), {
+  if (typeof tessalinePage !== "undefined") tessalinePage.showEnd();
+});
+EM_JS(void, PageSetTitle, (const char* title), {
+  document.title = UTF8ToString(title);
+});
+// clang-format on
+
+}  // namespace
+
+void ShowPlayingOnPage() { PageShowPlaying(); }
+
+void ShowEndOnPage() { PageShowEnd(); }
+
+void SetPageTitle(const char* title) { PageSetTitle(title); }
+
+}  // namespace platform

@@ -1,0 +1,14 @@
+// What the page shows around the canvas: the show playing, the end state
+// after the show ended, and the title a headless browser waits for.
+#pragma once
+
+namespace platform {
+
+// The first frame is on the canvas (the page hides its title screen).
+void ShowPlayingOnPage();
+// The show ended (its last slot, or Escape); the page shows its end state.
+void ShowEndOnPage();
+// Sets document.title.
+void SetPageTitle(const char* title);
+
+}  // namespace platform

@@ -1,0 +1,61 @@
+// Playing the show; see web_play.h.
+#include "web/web_play.h"
+
+#include <emscripten/emscripten.h>
+
+#include <string>
+
+#include "app/show_frame.h"
+#include "app/show_startup.h"
+#include "platform/clock.h"
+#include "platform/message_box.h"
+#include "platform/music.h"
+#include "platform_web/music_in_step.h"
+#include "platform_web/page_state.h"
+#include "platform_web/show_keys.h"
+#include "resources/data_files.h"
+
+namespace {
+
+bool firstFrameShown = false;
+
+void EndShow() {
+  emscripten_cancel_main_loop();
+  platform::CloseAudio();
+  platform::ShowEndOnPage();
+}
+
+void PlayOneFrame() {
+  if (platform::EndRequested() || !RenderShowFrame()) {
+    EndShow();
+    return;
+  }
+  platform::KeepMusicInStep();
+  if (!firstFrameShown) {
+    firstFrameShown = true;
+    platform::ShowPlayingOnPage();
+  }
+}
+
+}  // namespace
+
+bool PrepareMusic() {
+  if (!platform::InitAudio()) {
+    platform::ShowMessage("Error", "Error: Could not init", platform::MessageIcon::None);
+    return false;
+  }
+  if (!platform::OpenMusicStream(kMusicFileName)) {
+    const std::string text =
+        std::string("Error: Could not load the mp3 file\n(looked for ") + kMusicFileName + ")";
+    platform::ShowMessage("Error", text.c_str(), platform::MessageIcon::None);
+    return false;
+  }
+  return true;
+}
+
+void PlayShowInAnimationFrames() {
+  platform::ListenForShowKeys();
+  BeginShowFrames();
+  // 0 frames per second: the browser's requestAnimationFrame paces the loop.
+  emscripten_set_main_loop(PlayOneFrame, 0, EM_FALSE);
+}

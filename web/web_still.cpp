@@ -1,0 +1,45 @@
+// Still mode; see web_still.h. The frame arithmetic is the capture tool's
+// own (tools/capture/show_time.h), so both draw the same frame for one T.
+#include "web/web_still.h"
+
+#include <cstdint>
+#include <cstdio>
+
+#include "app/fast_forward.h"
+#include "app/show_frame.h"
+#include "app/show_startup.h"
+#include "platform/clock.h"
+#include "platform/music.h"
+#include "platform_web/page_state.h"
+#include "show_state/frame_clock.h"
+#include "tools/capture/show_time.h"
+
+namespace {
+
+const FrameRate kStillRate{60, 1};
+int64_t stillFrame = 1;
+
+}  // namespace
+
+bool PrepareStill(const char* timeText, std::string* error) {
+  ShowTime time;
+  if (!ParseShowTime(timeText, &time, error)) return false;
+  stillFrame = FirstFrameAtOrAfter(time, kStillRate);
+  platform::UseFixedStepClock(kStillRate.numerator, kStillRate.denominator);
+  platform::HoldMusicStream();
+  startTick = platform::TickCount();  // 0: no frame has begun yet
+  return true;
+}
+
+void DrawStill() {
+  BeginShowFrames();
+  bool goesOn = true;
+  while (goesOn && platform::FixedStepFrame() < stillFrame - 1) {
+    goesOn = RenderShowFrameWithoutPixels();
+  }
+  if (goesOn) goesOn = RenderShowFrame();
+  if (!goesOn) {
+    std::fprintf(stderr, "The show ended before frame %lld.\n", static_cast<long long>(stillFrame));
+  }
+  platform::SetPageTitle("still ready");
+}
