@@ -5,15 +5,16 @@
 # (emscripten, and the zlib source package, whose minizip the browser build
 # compiles so that it reads the archive with the same code as the native
 # program). Run as root (or with sudo) on Debian 12 or 13.
-#   scripts/build_web.sh                   data from build/data (made with scripts/build.sh --play
-#                                          when it is not there yet)
-#   scripts/build_web.sh --data DIR        data from DIR (data.dat, tris2.md2, soul.mp3)
+#   scripts/build_web.sh                   the data and the embedded meshes from the native build
+#                                          in build/ (made with scripts/build.sh --play when they
+#                                          are not there yet)
+#   scripts/build_web.sh --native DIR      from the native build in DIR instead
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 out="$root/build-web"
-data_dir=""
-if [ "${1:-}" = --data ]; then
-  data_dir="$(cd "$2" && pwd)"
+native="$root/build"
+if [ "${1:-}" = --native ]; then
+  native="$(cd "$2" && pwd)"
 fi
 
 as_root() {
@@ -75,14 +76,12 @@ if [ -z "$zlib_dir" ] || [ ! -f "$zlib_dir/contrib/minizip/unzip.c" ]; then
   fi
 fi
 
-# The data, from the native build's generators.
-if [ -z "$data_dir" ]; then
-  data_dir="$root/build/data"
-  if [ ! -f "$data_dir/data.dat" ] || [ ! -f "$data_dir/tris2.md2" ] ||
-    [ ! -f "$data_dir/soul.mp3" ]; then
-    bash "$root/scripts/setup.sh" play
-    bash "$root/scripts/build.sh" --play "$root/build"
-  fi
+# The data and the embedded meshes' sources, from the native build's generators.
+data_dir="$native/data"
+mesh_dir="$native/generated/meshes"
+if [ ! -f "$data_dir/data.dat" ] || [ ! -f "$mesh_dir/mesh1_data.cpp" ]; then
+  bash "$root/scripts/setup.sh" play
+  bash "$root/scripts/build.sh" --play "$native"
 fi
 for name in data.dat tris2.md2 soul.mp3; do
   if [ ! -f "$data_dir/$name" ]; then
@@ -93,7 +92,7 @@ done
 
 # The first emcc run builds Emscripten's C library into its cache (minutes).
 emcmake cmake -S "$root/web" -B "$out/cmake" -DCMAKE_BUILD_TYPE=Release \
-  -DTESSALINE_ZLIB_SOURCE_DIR="$zlib_dir" >/dev/null
+  -DTESSALINE_ZLIB_SOURCE_DIR="$zlib_dir" -DTESSALINE_MESH_SOURCE_DIR="$mesh_dir" >/dev/null
 cmake --build "$out/cmake" -j"$(nproc)"
 
 site="$out/site"

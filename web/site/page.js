@@ -18,7 +18,10 @@ const tessalinePage = {
   firstFrameMs: null,
   state: "loading",
 
+  // A problem the show put in a box is also in its list of resource
+  // problems, which the program shows too: each text once.
   showMessage(caption, text) {
+    if (this.messages.includes(caption + ": " + text)) return;
     this.messages.push(caption + ": " + text);
     const panel = document.getElementById("messages");
     const line = document.createElement("p");
