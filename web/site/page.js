@@ -14,6 +14,8 @@ const tessalinePage = {
   // Script errors and the program's messages, in order (the browser tests read them).
   errors: [],
   messages: [],
+  // What the program writes to standard output and error, line by line.
+  log: [],
   playClickedAt: 0,
   firstFrameMs: null,
   state: "loading",
@@ -146,8 +148,14 @@ const runtimeReady = new Promise((resolve) => {
     canvas: document.getElementById("canvas"),
     noInitialRun: true,
     onRuntimeInitialized: resolve,
-    print: (text) => console.log(text),
-    printErr: (text) => console.warn(text),
+    print: (text) => {
+      tessalinePage.log.push(text);
+      console.log(text);
+    },
+    printErr: (text) => {
+      tessalinePage.log.push(text);
+      console.warn(text);
+    },
     onAbort: (what) => tessalinePage.errors.push("abort: " + what),
   };
 });
