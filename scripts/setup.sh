@@ -37,6 +37,7 @@ test_packages=(
   xvfb xfonts-base xdotool x11-utils imagemagick procps openbox
   sway grim wtype jq
   lintian desktop-file-utils appstream man-db
+  libgles-dev
 )
 # Installed apart, with their services kept from starting and disabled after
 # (see install_cluster_packages).
