@@ -230,8 +230,10 @@ def case_play(browser, server, seconds):
     browser.click("#play-button")
     if not browser.wait_for("tessalinePage.state === 'playing'", 60):
         return ["no frame after Play: %s" % browser.evaluate("tessalinePage.errors")]
-    first_frame = browser.evaluate("tessalinePage.firstFrameMs")
-    print("Play click to first frame: %.0f ms" % first_frame)
+    first_frame = browser.evaluate("[tessalinePage.firstFrameMs,"
+                                   " tessalinePage.firstFrameSincePageOpenMs]")
+    print("first frame: %.0f ms after the Play click, %.0f ms after the page opened" %
+          tuple(first_frame))
     time.sleep(seconds)
     state = browser.evaluate(
         "({state: tessalinePage.state, errors: tessalinePage.errors,"

@@ -17,7 +17,8 @@ const tessalinePage = {
   // What the program writes to standard output and error, line by line.
   log: [],
   playClickedAt: 0,
-  firstFrameMs: null,
+  firstFrameMs: null,  // from the Play click
+  firstFrameSincePageOpenMs: null,
   state: "loading",
 
   // A problem the show put in a box is also in its list of resource
@@ -34,6 +35,7 @@ const tessalinePage = {
 
   showPlaying() {
     this.firstFrameMs = performance.now() - this.playClickedAt;
+    this.firstFrameSincePageOpenMs = performance.now();
     this.state = "playing";
     document.getElementById("title").hidden = true;
   },
