@@ -2,6 +2,8 @@
 // own (tools/capture/show_time.h), so both draw the same frame for one T.
 #include "web/web_still.h"
 
+#include <emscripten/emscripten.h>
+
 #include <cstdint>
 #include <cstdio>
 
@@ -18,6 +20,28 @@ namespace {
 
 const FrameRate kStillRate{60, 1};
 int64_t stillFrame = 1;
+// Milliseconds of frames without pixels per animation frame.
+constexpr double kSliceMs = 40.0;
+
+void FinishStill(bool showGoesOn) {
+  emscripten_cancel_main_loop();
+  if (!showGoesOn) {
+    std::fprintf(stderr, "The show ended before frame %lld.\n", static_cast<long long>(stillFrame));
+  }
+  platform::SetPageTitle("still ready");
+}
+
+void RunStillSlice() {
+  const double sliceEnd = emscripten_get_now() + kSliceMs;
+  while (platform::FixedStepFrame() < stillFrame - 1) {
+    if (!RenderShowFrameWithoutPixels()) {
+      FinishStill(false);
+      return;
+    }
+    if (emscripten_get_now() >= sliceEnd) return;
+  }
+  FinishStill(RenderShowFrame());
+}
 
 }  // namespace
 
@@ -33,13 +57,7 @@ bool PrepareStill(const char* timeText, std::string* error) {
 
 void DrawStill() {
   BeginShowFrames();
-  bool goesOn = true;
-  while (goesOn && platform::FixedStepFrame() < stillFrame - 1) {
-    goesOn = RenderShowFrameWithoutPixels();
-  }
-  if (goesOn) goesOn = RenderShowFrame();
-  if (!goesOn) {
-    std::fprintf(stderr, "The show ended before frame %lld.\n", static_cast<long long>(stillFrame));
-  }
-  platform::SetPageTitle("still ready");
+  // The frames before it run in slices of an animation frame each, so the
+  // page stays responsive however far into the show the still is.
+  emscripten_set_main_loop(RunStillSlice, 0, EM_FALSE);
 }

@@ -8,5 +8,6 @@
 // draw from the time text T (seconds). False with a reason for a bad T.
 bool PrepareStill(const char* timeText, std::string* error);
 
-// After the start-up: fast-forwards and draws the frame.
+// After the start-up: fast-forwards and draws the frame, over as many
+// animation frames as that takes.
 void DrawStill();
