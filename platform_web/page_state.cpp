@@ -11,6 +11,9 @@ namespace {
 EM_JS(void, PageShowPlaying, (), {
   if (typeof tessalinePage !== "undefined") tessalinePage.showPlaying();
 });
+EM_JS(void, PageNoteFrame, (int slot), {
+  if (typeof tessalinePage !== "undefined") tessalinePage.noteFrame(slot);
+});
 EM_JS(void, PageShowEnd, (), {
   if (typeof tessalinePage !== "undefined") tessalinePage.showEnd();
 });
@@ -22,6 +25,8 @@ EM_JS(void, PageSetTitle, (const char* title), {
 }  // namespace
 
 void ShowPlayingOnPage() { PageShowPlaying(); }
+
+void NoteFrameOnPage(int slot) { PageNoteFrame(slot); }
 
 void ShowEndOnPage() { PageShowEnd(); }
 

@@ -6,6 +6,9 @@ namespace platform {
 
 // The first frame is on the canvas (the page hides its title screen).
 void ShowPlayingOnPage();
+// A frame of the given slot is on the canvas (the page keeps frame times
+// per slot, for the figures).
+void NoteFrameOnPage(int slot);
 // The show ended (its last slot, or Escape); the page shows its end state.
 void ShowEndOnPage();
 // Sets document.title.

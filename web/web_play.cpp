@@ -14,6 +14,7 @@
 #include "platform_web/page_state.h"
 #include "platform_web/show_keys.h"
 #include "resources/data_files.h"
+#include "show_state/scene_timeline.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ void PlayOneFrame() {
     return;
   }
   platform::KeepMusicInStep();
+  platform::NoteFrameOnPage(sceneTimeline.sceneSlot);
   if (!firstFrameShown) {
     firstFrameShown = true;
     platform::ShowPlayingOnPage();

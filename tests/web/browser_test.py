@@ -242,6 +242,10 @@ def case_play(browser, server, seconds):
         " drift: tessalinePage.music.lastDrift, corrections: tessalinePage.music.corrections})")
     print("after %d s: music at %.2f s, last drift %.3f s, %d correction(s)" %
           (seconds, state["music"], state["drift"], state["corrections"]))
+    times = browser.evaluate("tessalinePage.slotFrameTimes")
+    for slot in sorted(times, key=int):
+        count, total = times[slot]
+        print("slot %s: %d frames, %.1f ms a frame" % (slot, count, total / max(count, 1)))
     if state["state"] != "playing":
         failures.append("the show stopped playing: %s" % state["state"])
     if state["errors"] or browser.console:

@@ -40,6 +40,21 @@ const tessalinePage = {
     document.getElementById("title").hidden = true;
   },
 
+  // Frame times per slot while playing: [frames, milliseconds] by slot.
+  frames: 0,
+  slotFrameTimes: {},
+  lastFrameAt: 0,
+  noteFrame(slot) {
+    const now = performance.now();
+    if (this.frames > 0) {
+      const times = this.slotFrameTimes[slot] || (this.slotFrameTimes[slot] = [0, 0]);
+      times[0]++;
+      times[1] += now - this.lastFrameAt;
+    }
+    this.frames++;
+    this.lastFrameAt = now;
+  },
+
   showEnd() {
     this.state = "ended";
     if (document.fullscreenElement) document.exitFullscreen();
