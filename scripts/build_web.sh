@@ -31,9 +31,9 @@ apt_get() {
   done
 }
 
-# Emscripten, the source package tool and node's modules that emscripten's
-# JavaScript passes need (Debian's emscripten depends on them).
-needed=(emscripten dpkg-dev python3)
+# Emscripten (its node modules come with it), CMake, the source package tool
+# and python3 for serving the site.
+needed=(emscripten cmake make dpkg-dev python3)
 missing=()
 for package in "${needed[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
