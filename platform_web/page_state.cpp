@@ -8,6 +8,9 @@ namespace platform {
 namespace {
 
 // clang-format off
+EM_JS(void, PageShowReady, (), {
+  if (typeof tessalinePage !== "undefined") tessalinePage.showReady();
+});
 EM_JS(void, PageShowPlaying, (), {
   if (typeof tessalinePage !== "undefined") tessalinePage.showPlaying();
 });
@@ -23,6 +26,8 @@ EM_JS(void, PageSetTitle, (const char* title), {
 // clang-format on
 
 }  // namespace
+
+void ShowReadyOnPage() { PageShowReady(); }
 
 void ShowPlayingOnPage() { PageShowPlaying(); }
 

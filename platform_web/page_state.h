@@ -4,6 +4,8 @@
 
 namespace platform {
 
+// The show is loaded: the page enables its Play button.
+void ShowReadyOnPage();
 // The first frame is on the canvas (the page hides its title screen).
 void ShowPlayingOnPage();
 // A frame of the given slot is on the canvas (the page keeps frame times

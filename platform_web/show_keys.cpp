@@ -10,8 +10,10 @@ namespace {
 
 constexpr const char* kStage = "#stage";
 constexpr const char* kFullscreenButton = "#fullscreen-button";
+constexpr const char* kPlayButton = "#play-button";
 
 bool endRequested = false;
+void (*playRequested)() = nullptr;
 
 void ToggleFullscreen() {
   EmscriptenFullscreenChangeEvent state;
@@ -40,7 +42,18 @@ EM_BOOL OnFullscreenButton(int eventType, const EmscriptenMouseEvent* event, voi
   return EM_TRUE;
 }
 
+EM_BOOL OnPlayButton(int eventType, const EmscriptenMouseEvent* event, void* userData) {
+  emscripten_set_click_callback(kPlayButton, nullptr, EM_TRUE, nullptr);  // once
+  if (playRequested) playRequested();
+  return EM_TRUE;
+}
+
 }  // namespace
+
+void WaitForPlayButton(void (*play)()) {
+  playRequested = play;
+  emscripten_set_click_callback(kPlayButton, nullptr, EM_TRUE, OnPlayButton);
+}
 
 void ListenForShowKeys() {
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, OnKeyDown);

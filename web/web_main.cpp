@@ -1,6 +1,7 @@
 // The show in the browser. The page calls main once the data files are in
 // the file system (data/ in the working directory, as for the native demo):
-//   (no arguments)   plays the show from the page's Play button, with music
+//   (no arguments)   loads, then plays the show from the page's Play button,
+//                    with music
 //   --at T           still mode: draws the frame shown at T seconds at 60
 //                    frames per second, as tessaline-capture --png DIR --at T
 //                    does, and sets the page's title to "still ready"
@@ -9,12 +10,10 @@
 
 #include "app/show_startup.h"
 #include "gl_subset/gl_subset.h"
-#include "platform/clock.h"
 #include "platform/message_box.h"
 #include "platform/picture_size.h"
 #include "platform_web/webgl_context.h"
 #include "resources/resource_report.h"
-#include "show_state/frame_clock.h"
 #include "web/web_play.h"
 #include "web/web_still.h"
 
@@ -54,11 +53,9 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  // As the native demo: the show's elapsed time counts from the start.
-  startTick = platform::TickCount();
   if (!PrepareMusic()) return 1;
   PrepareShowContext(platform::kPictureWidth, platform::kPictureHeight);
   ShowResourceProblemsOnPage();
-  PlayShowInAnimationFrames();
+  PlayShowFromPlayButton();
   return 0;
 }

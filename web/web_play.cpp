@@ -14,6 +14,7 @@
 #include "platform_web/page_state.h"
 #include "platform_web/show_keys.h"
 #include "resources/data_files.h"
+#include "show_state/frame_clock.h"
 #include "show_state/scene_timeline.h"
 
 namespace {
@@ -39,6 +40,16 @@ void PlayOneFrame() {
   }
 }
 
+// The viewer pressed Play: the show's time counts from here, as the native
+// demo's counts from its start, and frames follow, one per animation frame
+// (0 frames per second: the browser's requestAnimationFrame paces the loop).
+void StartPlaying() {
+  startTick = platform::TickCount();
+  platform::ListenForShowKeys();
+  BeginShowFrames();
+  emscripten_set_main_loop(PlayOneFrame, 0, EM_FALSE);
+}
+
 }  // namespace
 
 bool PrepareMusic() {
@@ -55,9 +66,7 @@ bool PrepareMusic() {
   return true;
 }
 
-void PlayShowInAnimationFrames() {
-  platform::ListenForShowKeys();
-  BeginShowFrames();
-  // 0 frames per second: the browser's requestAnimationFrame paces the loop.
-  emscripten_set_main_loop(PlayOneFrame, 0, EM_FALSE);
+void PlayShowFromPlayButton() {
+  platform::WaitForPlayButton(StartPlaying);
+  platform::ShowReadyOnPage();
 }

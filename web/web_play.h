@@ -8,6 +8,8 @@
 // native program's message) when there is none to play.
 bool PrepareMusic();
 
-// After the start-up: the frame clock starts and frames follow, one per
-// animation frame, until the show ends.
-void PlayShowInAnimationFrames();
+// After the start-up, which runs while the page shows its title: the page
+// offers Play, and its click starts the frame clock and the frames, one per
+// animation frame, until the show ends. Loading before the click puts the
+// first frame on the canvas within a frame of it.
+void PlayShowFromPlayButton();

@@ -33,6 +33,14 @@ const tessalinePage = {
     panel.hidden = false;
   },
 
+  showReady() {
+    const play = document.getElementById("play-button");
+    document.getElementById("progress-text").textContent = "Ready";
+    this.state = "ready";
+    play.disabled = false;
+    play.focus();
+  },
+
   showPlaying() {
     this.firstFrameMs = performance.now() - this.playClickedAt;
     this.firstFrameSincePageOpenMs = performance.now();
@@ -209,17 +217,16 @@ async function startTitle() {
   }
   await runtimeReady;
   writeDataFiles(contents);
-  document.getElementById("progress-text").textContent = "Ready";
-  tessalinePage.state = "ready";
-  play.disabled = false;
-  play.focus();
+  document.getElementById("progress-text").textContent = "Preparing the show…";
+  // Runs before the program's own click handler, which starts the frames.
   play.addEventListener("click", () => {
     play.disabled = true;
     tessalinePage.playClickedAt = performance.now();
     tessalinePage.state = "starting";
     document.getElementById("canvas").focus();
-    Module.callMain([]);
   }, { once: true });
+  // The program loads everything, then calls showReady.
+  Module.callMain([]);
 }
 
 if (stillAt !== null) {
