@@ -20,6 +20,9 @@ EM_JS(void, PageNoteFrame, (int slot), {
 EM_JS(void, PageShowEnd, (), {
   if (typeof tessalinePage !== "undefined") tessalinePage.showEnd();
 });
+EM_JS(void, PageKeepStill, (const char* timeText), {
+  if (typeof tessalinePage !== "undefined") tessalinePage.keepStill(UTF8ToString(timeText));
+});
 EM_JS(void, PageSetTitle, (const char* title), {
   document.title = UTF8ToString(title);
 });
@@ -34,6 +37,8 @@ void ShowPlayingOnPage() { PageShowPlaying(); }
 void NoteFrameOnPage(int slot) { PageNoteFrame(slot); }
 
 void ShowEndOnPage() { PageShowEnd(); }
+
+void KeepStillOnPage(const char* timeText) { PageKeepStill(timeText); }
 
 void SetPageTitle(const char* title) { PageSetTitle(title); }
 

@@ -13,6 +13,9 @@ void ShowPlayingOnPage();
 void NoteFrameOnPage(int slot);
 // The show ended (its last slot, or Escape); the page shows its end state.
 void ShowEndOnPage();
+// The still mode drew the frame for timeText: the page keeps the canvas's
+// picture (as a PNG data URL, in tessalinePage.stills).
+void KeepStillOnPage(const char* timeText);
 // Sets document.title.
 void SetPageTitle(const char* title);
 

@@ -4,8 +4,10 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 #include "app/fast_forward.h"
 #include "app/show_frame.h"
@@ -19,36 +21,59 @@
 namespace {
 
 const FrameRate kStillRate{60, 1};
-int64_t stillFrame = 1;
+struct Still {
+  std::string timeText;
+  int64_t frame = 1;
+};
+std::vector<Still> stills;
+size_t nextStill = 0;
 // Milliseconds of frames without pixels per animation frame.
 constexpr double kSliceMs = 40.0;
 
-void FinishStill(bool showGoesOn) {
+void FinishStill() {
   emscripten_cancel_main_loop();
-  if (!showGoesOn) {
-    std::fprintf(stderr, "The show ended before frame %lld.\n", static_cast<long long>(stillFrame));
+  if (nextStill < stills.size()) {
+    std::fprintf(stderr, "The show ended before frame %lld.\n",
+                 static_cast<long long>(stills[nextStill].frame));
   }
   platform::SetPageTitle("still ready");
 }
 
 void RunStillSlice() {
   const double sliceEnd = emscripten_get_now() + kSliceMs;
-  while (platform::FixedStepFrame() < stillFrame - 1) {
-    if (!RenderShowFrameWithoutPixels()) {
-      FinishStill(false);
-      return;
+  while (nextStill < stills.size()) {
+    const Still& still = stills[nextStill];
+    if (platform::FixedStepFrame() < still.frame - 1) {
+      if (!RenderShowFrameWithoutPixels()) break;
+    } else {
+      // Two times on one frame keep the same picture twice.
+      if (platform::FixedStepFrame() < still.frame && !RenderShowFrame()) break;
+      platform::KeepStillOnPage(still.timeText.c_str());
+      ++nextStill;
     }
     if (emscripten_get_now() >= sliceEnd) return;
   }
-  FinishStill(RenderShowFrame());
+  FinishStill();
 }
 
 }  // namespace
 
-bool PrepareStill(const char* timeText, std::string* error) {
-  ShowTime time;
-  if (!ParseShowTime(timeText, &time, error)) return false;
-  stillFrame = FirstFrameAtOrAfter(time, kStillRate);
+bool PrepareStill(const char* timesText, std::string* error) {
+  const std::string list = timesText;
+  size_t begin = 0;
+  while (begin <= list.size()) {
+    const size_t comma = std::min(list.find(',', begin), list.size());
+    ShowTime time;
+    if (!ParseShowTime(list.substr(begin, comma - begin), &time, error)) return false;
+    const int64_t frame = FirstFrameAtOrAfter(time, kStillRate);
+    if (!stills.empty() && frame < stills.back().frame) {
+      *error =
+          "the still times must increase (" + time.text + " after " + stills.back().timeText + ")";
+      return false;
+    }
+    stills.push_back({time.text, frame});
+    begin = comma + 1;
+  }
   platform::UseFixedStepClock(kStillRate.numerator, kStillRate.denominator);
   platform::HoldMusicStream();
   startTick = platform::TickCount();  // 0: no frame has begun yet

@@ -1,13 +1,17 @@
-// Still mode: one frame of the show, exactly as the capture tool draws it at
-// 60 frames per second (fixed-step clock, the frames before it run without
-// pixels), then the page's title says "still ready".
+// Still mode: frames of the show exactly as the capture tool draws them at
+// 60 frames per second (fixed-step clock, the frames before each run without
+// pixels), then the page's title says "still ready". As tessaline-capture
+// --at takes several times, so does ?at=T1,T2,...: one run through the show
+// draws them all, the page keeps each picture (tessalinePage.stills) and the
+// canvas is left showing the last.
 #pragma once
 #include <string>
 
-// Before the start-up: the fixed-step clock, the music held, the frame to
-// draw from the time text T (seconds). False with a reason for a bad T.
-bool PrepareStill(const char* timeText, std::string* error);
+// Before the start-up: the fixed-step clock, the music held, the frames to
+// draw from the comma-separated times (seconds, increasing). False with a
+// reason for a bad list.
+bool PrepareStill(const char* timesText, std::string* error);
 
-// After the start-up: fast-forwards and draws the frame, over as many
+// After the start-up: fast-forwards and draws the frames, over as many
 // animation frames as that takes.
 void DrawStill();

@@ -2,11 +2,11 @@
 """The web build in a real browser: Debian's headless Chromium with software
 WebGL 2 (SwiftShader), driven over its DevTools protocol.
 
-  stills   index.html?at=MIDDLE for the middle of every slot (from
-           tessaline-capture --slots), screenshot once the page's title says
-           "still ready", PSNR against the native still of the same time
-           (tessaline-capture --png DIR --at MIDDLE); every slot must reach
-           30 dB, slot 6 (the additive cube lattice) 24 dB
+  stills   index.html?at=MIDDLE,... for the middle of every slot (from
+           tessaline-capture --slots), once the page's title says "still
+           ready": PSNR of each still against the native still of the same
+           time (tessaline-capture --png DIR --at MIDDLE,...); every slot must
+           reach 30 dB, slot 6 (the additive cube lattice) 24 dB
   play     the title's Play button starts the show; it plays for a stretch
            with no script error; Escape ends it and the page shows its end
   missing  a site without tris2.md2, and one with a damaged data.dat: the
@@ -188,35 +188,52 @@ def slot_middles(capture):
     return middles
 
 
+def data_url_picture(url):
+    return Image.open(io.BytesIO(base64.b64decode(url.split(",", 1)[1]))).convert("RGB")
+
+
 def case_stills(browser, server, capture, keep):
+    """All the middles in one run through the show (?at=T1,T2,...), each
+    still as the page kept it from the canvas, and the last one also as the
+    screenshot of the page (what a reviewer sees)."""
     middles = slot_middles(capture)
     native_dir = tempfile.mkdtemp(prefix="tessaline-native-stills-")
     failures = []
     try:
         capture_dir = os.path.dirname(os.path.abspath(capture))
-        subprocess.run([capture, "--png", native_dir, "--at", ",".join(m for _, m, _ in middles)],
+        times = ",".join(m for _, m, _ in middles)
+        subprocess.run([capture, "--png", native_dir, "--at", times],
                        check=True, cwd=capture_dir, stdout=subprocess.DEVNULL)
+        native = {m: Image.open(os.path.join(native_dir, "still_%ss.png" % m)).convert("RGB")
+                  for _, m, _ in middles}
+        started = time.time()
+        browser.open(server.url("index.html?at=" + times))
+        if not browser.wait_for("document.title === 'still ready'", 1800):
+            return ["the stills never became ready (%d of %d drawn)" %
+                    (browser.evaluate("tessalinePage.stills.length"), len(middles))]
+        print("%d stills in %.0f s" % (len(middles), time.time() - started))
         print("slot  at_s      psnr_db  goal  name")
-        for slot, middle, name in middles:
-            started = time.time()
-            browser.open(server.url("index.html?at=" + middle))
-            ready = browser.wait_for("document.title === 'still ready'", 600)
-            if not ready:
-                failures.append("slot %d: the still at %s s never became ready" % (slot, middle))
+        for index, (slot, middle, name) in enumerate(middles):
+            kept = browser.evaluate("tessalinePage.stills[%d]" % index)
+            if not kept or kept["at"] != middle:
+                failures.append("slot %d: no still kept for %s s" % (slot, middle))
                 continue
-            shot = browser.screenshot()
-            native = Image.open(os.path.join(native_dir, "still_%ss.png" % middle)).convert("RGB")
-            value = psnr(shot, native)
+            picture = data_url_picture(kept["png"])
+            value = psnr(picture, native[middle])
             goal = STILL_GOAL_DB_BY_SLOT.get(slot, STILL_GOAL_DB)
-            print("%4d  %-8s  %7.2f  %4.0f  %s (%.1f s)" %
-                  (slot, middle, value, goal, name, time.time() - started))
+            print("%4d  %-8s  %7.2f  %4.0f  %s" % (slot, middle, value, goal, name))
             if keep:
-                shot.save(os.path.join(keep, "web_still_%ss.png" % middle))
+                picture.save(os.path.join(keep, "web_still_%ss.png" % middle))
             if value < goal:
                 failures.append("slot %d: %.2f dB, below %.0f dB" % (slot, value, goal))
-            errors = browser.evaluate("tessalinePage.errors.concat(tessalinePage.messages)")
-            if errors:
-                failures.append("slot %d: the page reported %s" % (slot, errors))
+        last = middles[-1][1]
+        shown = psnr(browser.screenshot(), native[last])
+        print("the page's screenshot at %s s: %.2f dB" % (last, shown))
+        if shown < STILL_GOAL_DB_BY_SLOT.get(middles[-1][0], STILL_GOAL_DB):
+            failures.append("the page's screenshot at %s s: %.2f dB" % (last, shown))
+        errors = browser.evaluate("tessalinePage.errors.concat(tessalinePage.messages)")
+        if errors:
+            failures.append("the page reported %s" % errors)
     finally:
         shutil.rmtree(native_dir, ignore_errors=True)
     return failures

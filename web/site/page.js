@@ -1,8 +1,8 @@
 // The page around the show: fetches the data with a progress bar, hands it to
-// the program's file system, starts the program from the Play button (or at
-// once in still mode, index.html?at=T), holds the soundtrack's audio element,
-// and shows the program's messages and the show's end. The program talks to
-// it through tessalinePage (platform_web/).
+// the program's file system, starts the program (still mode, index.html?at=T
+// or ?at=T1,T2,..., at once), offers Play when the show is loaded, holds the
+// soundtrack's audio element, and shows the program's messages and the end.
+// The program talks to it through tessalinePage (platform_web/).
 "use strict";
 
 const stillAt = new URLSearchParams(location.search).get("at");
@@ -31,6 +31,12 @@ const tessalinePage = {
     line.textContent = caption + ": " + text;
     panel.appendChild(line);
     panel.hidden = false;
+  },
+
+  // Still mode: each drawn still, as {at: "T", png: data URL}.
+  stills: [],
+  keepStill(at) {
+    this.stills.push({ at, png: document.getElementById("canvas").toDataURL("image/png") });
   },
 
   showReady() {
