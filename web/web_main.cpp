@@ -2,7 +2,7 @@
 // the file system (data/ in the working directory, as for the native demo):
 //   (no arguments)   loads, then plays the show from the page's Play button,
 //                    with music
-//   --at T           still mode: draws the frame shown at T seconds at 60
+//   --at T[,T2...]   still mode: draws the frames shown at those times at 60
 //                    frames per second, as tessaline-capture --png DIR --at T
 //                    does, and sets the page's title to "still ready"
 #include <cstring>

@@ -285,6 +285,7 @@ def case_missing(browser, site):
     cases = [
         ("tris2.md2 missing", "tris2.md2", None, "Unable to find the file: data/tris2.md2!"),
         ("data.dat damaged", "data.dat", b"PK\x03\x04 not an archive", "data.dat"),
+        ("soul.mp3 missing", "soul.mp3", None, "Error: Could not load the mp3 file"),
     ]
     failures = []
     for label, name, replacement, expected in cases:
@@ -300,10 +301,13 @@ def case_missing(browser, site):
                     f.write(replacement)
             server = Server(folder)
             browser.open(server.url("index.html"))
-            if not browser.wait_for("tessalinePage.state === 'ready'", 120):
-                failures.append("%s: the title never offered Play" % label)
+            # Without music the show does not start: its message comes first.
+            if not browser.wait_for("tessalinePage.state === 'ready'"
+                                    " || tessalinePage.messages.length > 0", 120):
+                failures.append("%s: neither Play nor a message" % label)
                 continue
-            browser.click("#play-button")
+            if browser.evaluate("tessalinePage.state === 'ready'"):
+                browser.click("#play-button")
             shown = browser.wait_for(
                 "tessalinePage.messages.some(m => m.includes(%s))"
                 " && !document.getElementById('messages').hidden" % json.dumps(expected), 60)
