@@ -28,7 +28,9 @@ const tessalinePage = {
     this.messages.push(caption + ": " + text);
     const panel = document.getElementById("messages");
     const line = document.createElement("p");
-    line.textContent = caption + ": " + text;
+    const heading = document.createElement("strong");
+    heading.textContent = caption;
+    line.append(heading, document.createElement("br"), text);
     panel.appendChild(line);
     panel.hidden = false;
   },
