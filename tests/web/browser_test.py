@@ -9,8 +9,10 @@ WebGL 2 (SwiftShader), driven over its DevTools protocol.
            reach 30 dB, slot 6 (the additive cube lattice) 24 dB
   play     the title's Play button starts the show; it plays for a stretch
            with no script error; Escape ends it and the page shows its end
-  missing  a site without tris2.md2, and one with a damaged data.dat: the
-           page shows the show's own messages about them
+  missing  a site without tris2.md2, one without soul.mp3 and one with a
+           damaged data.dat: the page shows the show's own messages about them
+  whole    (only when asked for) the whole show from Play to its own end with
+           no script or WebGL error
 
   browser_test.py --site build-web/site --capture BUILD/tessaline-capture [CASE ...]
 
@@ -101,6 +103,7 @@ class Browser:
         self.console = []
         self.call("Runtime.enable")
         self.call("Page.enable")
+        self.call("Log.enable")
         self.call("Emulation.setDeviceMetricsOverride",
                   width=800, height=600, deviceScaleFactor=1, mobile=False)
 
@@ -115,6 +118,11 @@ class Browser:
                 return message.get("result", {})
             if message.get("method") == "Runtime.exceptionThrown":
                 self.console.append(message["params"]["exceptionDetails"].get("text", ""))
+            # WebGL's own errors reach the page's log, not its scripts.
+            if message.get("method") == "Log.entryAdded":
+                entry = message["params"]["entry"]
+                if entry.get("level") in ("warning", "error") and "WebGL" in entry.get("text", ""):
+                    self.console.append(entry["text"])
 
     def evaluate(self, expression):
         result = self.call("Runtime.evaluate", expression=expression, returnByValue=True)
@@ -280,6 +288,37 @@ def case_play(browser, server, seconds):
     return failures
 
 
+def case_whole(browser, server):
+    """The whole show from Play to its own end: no script or WebGL error, the
+    page's end state, and the music in step all the way."""
+    browser.console.clear()
+    browser.open(server.url("index.html"))
+    if not browser.wait_for("tessalinePage.state === 'ready'", 120):
+        return ["the title never offered Play"]
+    browser.click("#play-button")
+    started = time.time()
+    drifts = []
+    while time.time() - started < 600:
+        state = browser.evaluate("[tessalinePage.state, tessalinePage.music.lastDrift]")
+        if state[0] == "ended":
+            break
+        drifts.append(abs(state[1]))
+        time.sleep(2)
+    failures = []
+    state = browser.evaluate(
+        "({state: tessalinePage.state, errors: tessalinePage.errors, messages:"
+        " tessalinePage.messages, corrections: tessalinePage.music.corrections,"
+        " end: !document.getElementById('end').hidden})")
+    print("the show ended after %.0f s; %d music correction(s), largest drift seen %.3f s" %
+          (time.time() - started, state["corrections"], max(drifts or [0])))
+    if state["state"] != "ended" or not state["end"]:
+        failures.append("the show did not reach its end state: %s" % state["state"])
+    if state["errors"] or state["messages"] or browser.console:
+        failures.append("errors during the show: %s %s %s" %
+                        (state["errors"], state["messages"], browser.console))
+    return failures
+
+
 def case_missing(browser, site):
     """A site with one data file taken away or damaged shows the show's message."""
     cases = [
@@ -344,6 +383,8 @@ def main():
                 found = case_stills(browser, server, args.capture, args.keep_stills)
             elif case == "play":
                 found = case_play(browser, server, args.play_seconds)
+            elif case == "whole":
+                found = case_whole(browser, server)
             elif case == "missing":
                 found = case_missing(browser, args.site)
             else:
