@@ -84,7 +84,8 @@ const tessalinePage = {
     audio: null,
     offset: 0,
     startedAt: 0,
-    corrections: 0,
+    corrections: 0,  // jumps
+    lastSeekAt: -Infinity,
     lastDrift: 0,
     usable() {
       return this.audio !== null && !this.audio.error;
@@ -101,17 +102,30 @@ const tessalinePage = {
     stop() {
       if (this.audio) this.audio.pause();
     },
-    // More than a tenth of a second off is heard as out of step; below that a
-    // seek's click costs more than it mends.
+    // A quarter of a second off is plainly out of step: the music jumps to
+    // where it should be, at most every two seconds (a seek takes a while to
+    // settle, more so while the machine is busy, and checking again before
+    // it has would jump again and again). A smaller drift, such as the late
+    // start of playback, is taken up by playing 2 % faster or slower with
+    // the pitch kept, which is not heard.
     keepInStep() {
       const audio = this.audio;
       if (!audio || audio.paused || audio.ended || audio.seeking || audio.readyState < 3) return;
-      const expected = this.offset + (performance.now() - this.startedAt) / 1000;
+      const now = performance.now();
+      const expected = this.offset + (now - this.startedAt) / 1000;
       if (!(expected < audio.duration)) return;
       this.lastDrift = audio.currentTime - expected;
-      if (Math.abs(this.lastDrift) > 0.1) {
+      const drift = Math.abs(this.lastDrift);
+      if (drift > 0.25 && now - this.lastSeekAt > 2000) {
+        audio.playbackRate = 1;
         audio.currentTime = expected;
+        this.lastSeekAt = now;
         this.corrections++;
+      } else if (drift > 0.02) {
+        audio.preservesPitch = true;
+        audio.playbackRate = this.lastDrift < 0 ? 1.02 : 0.98;
+      } else if (drift < 0.005) {
+        audio.playbackRate = 1;
       }
     },
   },
