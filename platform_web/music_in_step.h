@@ -5,8 +5,9 @@
 // small drift is taken up by playing the music 2 % faster or slower, a large
 // one (a stall, a throttled tab) by moving the music to where it should be.
 // The music is what moves because the show's state is built frame by frame
-// and cannot go back, and because the audio clock advances in the audio
-// device's steps, too coarse to pace frames by.
+// and cannot go back, while the music can be moved either way; and a show
+// clock that followed the audio would freeze the picture whenever playback
+// waits (its start, a stall), where the native show runs on its counter.
 #pragma once
 
 namespace platform {
