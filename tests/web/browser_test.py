@@ -247,6 +247,14 @@ def case_stills(browser, server, capture, keep):
     return failures
 
 
+def print_frame_times(browser):
+    """Frame times per slot as the page measured them (figures, not checks)."""
+    times = browser.evaluate("tessalinePage.slotFrameTimes")
+    for slot in sorted(times, key=int):
+        count, total = times[slot]
+        print("slot %s: %d frames, %.1f ms a frame" % (slot, count, total / max(count, 1)))
+
+
 def case_play(browser, server, seconds):
     failures = []
     browser.open(server.url("index.html"))
@@ -267,10 +275,7 @@ def case_play(browser, server, seconds):
         " drift: tessalinePage.music.lastDrift, corrections: tessalinePage.music.corrections})")
     print("after %d s: music at %.2f s, last drift %.3f s, %d correction(s)" %
           (seconds, state["music"], state["drift"], state["corrections"]))
-    times = browser.evaluate("tessalinePage.slotFrameTimes")
-    for slot in sorted(times, key=int):
-        count, total = times[slot]
-        print("slot %s: %d frames, %.1f ms a frame" % (slot, count, total / max(count, 1)))
+    print_frame_times(browser)
     if state["state"] != "playing":
         failures.append("the show stopped playing: %s" % state["state"])
     if state["errors"] or browser.console:
@@ -311,6 +316,7 @@ def case_whole(browser, server):
         " end: !document.getElementById('end').hidden})")
     print("the show ended after %.0f s; %d music correction(s), largest drift seen %.3f s" %
           (time.time() - started, state["corrections"], max(drifts or [0])))
+    print_frame_times(browser)
     if state["state"] != "ended" or not state["end"]:
         failures.append("the show did not reach its end state: %s" % state["state"])
     if state["errors"] or state["messages"] or browser.console:
