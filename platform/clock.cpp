@@ -1,13 +1,14 @@
-// Real and fixed-step time sources; see clock.h.
+// Real and fixed-step time sources; see clock.h. The real one is the
+// platform's counter (real_counter.h).
 #include "platform/clock.h"
 
-#include <SDL2/SDL_timer.h>
+#include "platform/real_counter.h"
 
 namespace platform {
 namespace {
 
 // Taken during static initialisation, before main runs.
-const uint64_t programStartCounter = SDL_GetPerformanceCounter();
+const uint64_t programStartCounter = RealCounter();
 
 bool fixedStep = false;
 int64_t fixedNumerator = 60;  // frames per second = numerator / denominator
@@ -16,8 +17,8 @@ int64_t fixedFrame = 0;
 uint32_t realTickOffset = 0;  // added to the real tick after ContinueWithRealClock
 
 uint32_t RealTickCount() {
-  const uint64_t ticks = SDL_GetPerformanceCounter() - programStartCounter;
-  const uint64_t freq = SDL_GetPerformanceFrequency();
+  const uint64_t ticks = RealCounter() - programStartCounter;
+  const uint64_t freq = RealCounterFrequency();
   // Split to avoid overflowing 64 bits on long runs with a fast counter.
   const uint64_t ms = ticks / freq * 1000 + (ticks % freq) * 1000 / freq;
   return static_cast<uint32_t>(ms);
@@ -36,12 +37,12 @@ uint32_t TickCount() {
 
 int64_t PerformanceCounter() {
   if (fixedStep) return fixedFrame * fixedDenominator;
-  return static_cast<int64_t>(SDL_GetPerformanceCounter());
+  return static_cast<int64_t>(RealCounter());
 }
 
 int64_t PerformanceFrequency() {
   if (fixedStep) return fixedNumerator;
-  return static_cast<int64_t>(SDL_GetPerformanceFrequency());
+  return static_cast<int64_t>(RealCounterFrequency());
 }
 
 void UseFixedStepClock(int64_t fpsNumerator, int64_t fpsDenominator) {

@@ -1,6 +1,6 @@
 // Time sources: a millisecond tick counted from program start and a
 // high-resolution counter. Two sources stand behind one interface:
-//  - the real clock (SDL's counters), used by the demo;
+//  - the real clock (the platform's counter, real_counter.h), used by the demo;
 //  - a fixed-step clock used by the capture tool and the tests. It reads 0
 //    until the first frame; from the start of frame k (k = 1, 2, ...) it reads
 //    exactly k / fps seconds: the counter exactly, the tick as whole
@@ -28,7 +28,7 @@ bool IsFixedStepClock();
 
 // From the fixed-step source to the real clock without a jump in the tick
 // count: it goes on from the fixed reading in real milliseconds (the demo
-// after fast-forwarding to its start time). The counter becomes SDL's; a
+// after fast-forwarding to its start time). The counter becomes the real one; a
 // frame clock must be started again on it.
 void ContinueWithRealClock();
 
