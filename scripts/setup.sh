@@ -27,7 +27,7 @@ done
 
 play_packages=(
   build-essential cmake pkg-config g++ file dpkg-dev
-  libsdl2-dev libsdl2-mixer-dev libmpg123-dev libmp3lame-dev libx11-dev
+  libsdl2-dev libsdl2-mixer-dev libmpg123-dev libmp3lame-dev libebur128-dev libx11-dev
   libgl-dev libglu1-mesa-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
   libminizip-dev zlib1g-dev libpng-dev libfreetype-dev fonts-dejavu-core fonts-dejavu-extra
   ffmpeg
