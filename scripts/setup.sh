@@ -4,7 +4,8 @@
 #         render it to a video where there is no display, build the package
 #   test  play's, and the tools the tests use (sanitizer runtime, valgrind,
 #         GoogleTest, Xvfb and a window manager, a Wayland compositor,
-#         packaging checkers, Slurm for the cluster capture test)
+#         packaging checkers, Slurm for the cluster capture test, git for the
+#         style check's list of tracked files)
 # Only missing packages are installed; a machine that has them all is left alone.
 #   scripts/setup.sh [play|test]           install what is missing (default: test)
 #   scripts/setup.sh [play|test] --check   only list what is missing (exit 1 if anything is)
@@ -33,7 +34,7 @@ play_packages=(
   ffmpeg
 )
 test_packages=(
-  clang clang-format valgrind libgtest-dev libgmock-dev libbenchmark-dev
+  clang clang-format git valgrind libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xfonts-base xdotool x11-utils imagemagick procps openbox
   sway grim wtype jq
   lintian desktop-file-utils appstream man-db
