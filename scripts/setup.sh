@@ -5,7 +5,8 @@
 #   test  play's, and the tools the tests use (sanitizer runtime, valgrind,
 #         GoogleTest, Xvfb and a window manager, a Wayland compositor,
 #         packaging checkers, Slurm for the cluster capture test, git for the
-#         style check's list of tracked files)
+#         style check's list of tracked files, pixman and libswscale for the
+#         benchmarks that measure them beside our own scaler and converter)
 # Only missing packages are installed; a machine that has them all is left alone.
 #   scripts/setup.sh [play|test]           install what is missing (default: test)
 #   scripts/setup.sh [play|test] --check   only list what is missing (exit 1 if anything is)
@@ -38,6 +39,7 @@ test_packages=(
   xvfb xfonts-base xdotool x11-utils imagemagick procps openbox
   sway grim wtype jq
   lintian desktop-file-utils appstream man-db
+  libpixman-1-dev libswscale-dev
 )
 # Installed apart, with their services kept from starting and disabled after
 # (see install_cluster_packages).
