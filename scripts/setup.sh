@@ -5,7 +5,9 @@
 #   test  play's, and the tools the tests use (sanitizer runtime, valgrind,
 #         GoogleTest, Xvfb and a window manager, a Wayland compositor,
 #         packaging checkers, Slurm for the cluster capture test, the GLES 3
-#         headers the GL subset over GLES 3 / WebGL 2 is built against)
+#         headers the GL subset over GLES 3 / WebGL 2 is built against, git for
+#         the style check's list of tracked files, pixman and libswscale for
+#         the benchmarks that measure them beside our own scaler and converter)
 # Only missing packages are installed; a machine that has them all is left alone.
 #   scripts/setup.sh [play|test]           install what is missing (default: test)
 #   scripts/setup.sh [play|test] --check   only list what is missing (exit 1 if anything is)
@@ -28,17 +30,17 @@ done
 
 play_packages=(
   build-essential cmake pkg-config g++ file dpkg-dev
-  libsdl2-dev libsdl2-mixer-dev libmpg123-dev libmp3lame-dev libx11-dev
+  libsdl2-dev libsdl2-mixer-dev libmpg123-dev libmp3lame-dev libebur128-dev libx11-dev
   libgl-dev libglu1-mesa-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
   libminizip-dev zlib1g-dev libpng-dev libfreetype-dev fonts-dejavu-core fonts-dejavu-extra
   ffmpeg
 )
 test_packages=(
-  clang clang-format valgrind libgtest-dev libgmock-dev libbenchmark-dev
+  clang clang-format git valgrind libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xfonts-base xdotool x11-utils imagemagick procps openbox
   sway grim wtype jq
   lintian desktop-file-utils appstream man-db
-  libgles-dev
+  libgles-dev libpixman-1-dev libswscale-dev
 )
 # Installed apart, with their services kept from starting and disabled after
 # (see install_cluster_packages).

@@ -91,7 +91,7 @@ TEST(SoulMp3File, PlainConstantBitRateStream) {
 TEST_F(SoulMp3, LoudnessAndTruePeakWithinBounds) {
   size_t n = audio->left.size();
   double lufs = IntegratedLoudness(audio->left.data(), audio->right.data(), n, audio->sampleRate);
-  double peak = TruePeakDb(audio->left.data(), audio->right.data(), n);
+  double peak = TruePeakDb(audio->left.data(), audio->right.data(), n, audio->sampleRate);
   std::printf("soul.mp3: %.2f LUFS integrated, true peak %.2f dBTP\n", lufs, peak);
   EXPECT_NEAR(lufs, -14.0, 2.0);
   EXPECT_LE(peak, -1.0);

@@ -1,96 +1,81 @@
-// BS.1770 loudness and true-peak meters. The K-weighting filters are derived
-// from their analogue prototypes so that any sample rate gets the response
-// the standard tabulates for 48 kHz.
+// Loudness meters through libebur128, and the limiter's peak envelope.
+//
+// The meter was ours until we measured the library beside it on the
+// soundtrack (206 s, 44.1 kHz stereo): the same integrated loudness to the
+// thousandth of a LU and true peaks 0.02 dB apart, so the library replaced
+// our K-weighting filters and gating. Its true peak is a whole-signal figure;
+// the limiter needs the oversampled peak at every frame, which stays here.
 #include "loudness.h"
+
+#include <ebur128.h>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <thread>
 
-static constexpr double kPi = 3.141592653589793;
+namespace {
 
-KWeighting MakeKWeighting(double sampleRate) {
-  KWeighting k;
-  {
-    // High shelf of about +4 dB above 1.5 kHz (head acoustics).
-    const double f0 = 1681.974450955533, gainDb = 3.999843853973347, q = 0.7071752369554196;
-    double K = std::tan(kPi * f0 / sampleRate);
-    double vh = std::pow(10.0, gainDb / 20.0);
-    double vb = std::pow(vh, 0.4996667741545416);
-    double a0 = 1.0 + K / q + K * K;
-    k.shelf = {(vh + vb * K / q + K * K) / a0, 2.0 * (K * K - vh) / a0,
-               (vh - vb * K / q + K * K) / a0, 2.0 * (K * K - 1.0) / a0,
-               (1.0 - K / q + K * K) / a0};
+constexpr double kPi = 3.141592653589793;
+constexpr double kGatedAwayLufs = -70.0;
+
+// A meter fed with the two channels interleaved, a block at a time.
+struct Meter {
+  ebur128_state* state = nullptr;
+  Meter(double sampleRate, int mode) {
+    state = ebur128_init(2, static_cast<unsigned long>(std::lround(sampleRate)), mode);
   }
-  {
-    // Second-order high pass near 38 Hz.
-    const double f0 = 38.13547087602444, q = 0.5003270373238773;
-    double K = std::tan(kPi * f0 / sampleRate);
-    double a0 = 1.0 + K / q + K * K;
-    k.highPass = {1.0, -2.0, 1.0, 2.0 * (K * K - 1.0) / a0, (1.0 - K / q + K * K) / a0};
+  ~Meter() {
+    if (state) ebur128_destroy(&state);
   }
-  return k;
-}
+  Meter(const Meter&) = delete;
+  Meter& operator=(const Meter&) = delete;
 
-static void KWeightedSquares(const float* x, size_t frames, const KWeighting& k,
-                             std::vector<double>& segmentSums, size_t segment) {
-  double s1 = 0, s2 = 0, h1 = 0, h2 = 0;  // transposed direct form II states
-  const BiquadCoefficients& a = k.shelf;
-  const BiquadCoefficients& b = k.highPass;
-  for (size_t n = 0; n < frames; ++n) {
-    double in = x[n];
-    double y = a.b0 * in + s1;
-    s1 = a.b1 * in - a.a1 * y + s2;
-    s2 = a.b2 * in - a.a2 * y;
-    double z = b.b0 * y + h1;
-    h1 = b.b1 * y - b.a1 * z + h2;
-    h2 = b.b2 * y - b.a2 * z;
-    size_t index = n / segment;
-    if (index < segmentSums.size()) segmentSums[index] += z * z;
+  bool Add(const float* left, const float* right, size_t frames) {
+    if (!state) return false;
+    constexpr size_t kBlock = 4096;
+    float interleaved[2 * kBlock];
+    for (size_t done = 0; done < frames;) {
+      const size_t count = std::min(kBlock, frames - done);
+      for (size_t i = 0; i < count; ++i) {
+        interleaved[2 * i] = left[done + i];
+        interleaved[2 * i + 1] = right[done + i];
+      }
+      if (ebur128_add_frames_float(state, interleaved, count) != EBUR128_SUCCESS) return false;
+      done += count;
+    }
+    return true;
   }
-}
+};
 
-std::vector<double> LoudnessBlockPowers(const float* left, const float* right, size_t frames,
-                                        double sampleRate) {
-  size_t segment = static_cast<size_t>(std::llround(sampleRate * 0.1));
-  size_t segments = frames / segment;
-  std::vector<double> sums(segments, 0.0);
-  KWeighting k = MakeKWeighting(sampleRate);
-  KWeightedSquares(left, frames, k, sums, segment);
-  KWeightedSquares(right, frames, k, sums, segment);
-  std::vector<double> blocks;
-  for (size_t i = 0; i + 4 <= segments; ++i)
-    blocks.push_back((sums[i] + sums[i + 1] + sums[i + 2] + sums[i + 3]) / (4.0 * segment));
-  return blocks;
-}
-
-double BlockLoudness(double power) {
-  return power > 0.0 ? -0.691 + 10.0 * std::log10(power) : -std::numeric_limits<double>::infinity();
-}
+}  // namespace
 
 double IntegratedLoudness(const float* left, const float* right, size_t frames, double sampleRate) {
-  std::vector<double> blocks = LoudnessBlockPowers(left, right, frames, sampleRate);
-  auto gatedMean = [&](double thresholdLufs) {
-    double sum = 0.0;
-    size_t count = 0;
-    for (double p : blocks)
-      if (BlockLoudness(p) > thresholdLufs) {
-        sum += p;
-        count++;
-      }
-    return count ? sum / count : 0.0;
-  };
-  double absoluteMean = gatedMean(-70.0);
-  if (absoluteMean <= 0.0) return -70.0;
-  double relativeGate = BlockLoudness(absoluteMean) - 10.0;
-  double mean = gatedMean(std::max(-70.0, relativeGate));
-  return mean > 0.0 ? BlockLoudness(mean) : -70.0;
+  Meter meter(sampleRate, EBUR128_MODE_I);
+  double lufs = -std::numeric_limits<double>::infinity();
+  if (!meter.Add(left, right, frames) ||
+      ebur128_loudness_global(meter.state, &lufs) != EBUR128_SUCCESS || !(lufs > kGatedAwayLufs)) {
+    return kGatedAwayLufs;
+  }
+  return lufs;
 }
+
+double TruePeakDb(const float* left, const float* right, size_t frames, double sampleRate) {
+  Meter meter(sampleRate, EBUR128_MODE_TRUE_PEAK);
+  double peaks[2] = {0.0, 0.0};
+  if (!meter.Add(left, right, frames) ||
+      ebur128_true_peak(meter.state, 0, &peaks[0]) != EBUR128_SUCCESS ||
+      ebur128_true_peak(meter.state, 1, &peaks[1]) != EBUR128_SUCCESS) {
+    return -std::numeric_limits<double>::infinity();
+  }
+  return GainToDb(std::max(peaks[0], peaks[1]));
+}
+
+namespace {
 
 // Interpolation taps for the three in-between positions 1/4, 2/4, 3/4:
 // a Hann-windowed sinc over 16 neighbouring samples, normalised for unit DC gain.
-static constexpr int kHalfTaps = 8;
+constexpr int kHalfTaps = 8;
 struct Interpolator {
   double taps[3][2 * kHalfTaps];
   Interpolator() {
@@ -110,7 +95,7 @@ struct Interpolator {
 };
 
 // Oversampled magnitude between x[n-1] and x[n], both included.
-static float PeakBetween(const float* x, size_t frames, size_t n, const Interpolator& ip) {
+float PeakBetween(const float* x, size_t frames, size_t n, const Interpolator& ip) {
   float peak = std::abs(x[n]);
   if (n == 0) return peak;
   peak = std::max(peak, std::abs(x[n - 1]));
@@ -129,6 +114,8 @@ static float PeakBetween(const float* x, size_t frames, size_t n, const Interpol
   return peak;
 }
 
+}  // namespace
+
 std::vector<float> OversampledPeaks(const float* left, const float* right, size_t frames) {
   static const Interpolator ip;
   std::vector<float> peaks(frames);
@@ -141,13 +128,6 @@ std::vector<float> OversampledPeaks(const float* left, const float* right, size_
   worker.join();
   for (size_t n = 0; n < frames; ++n) peaks[n] = std::max(peaks[n], rightPeaks[n]);
   return peaks;
-}
-
-double TruePeakDb(const float* left, const float* right, size_t frames) {
-  std::vector<float> peaks = OversampledPeaks(left, right, frames);
-  float peak = 0.0f;
-  for (float p : peaks) peak = std::max(peak, p);
-  return GainToDb(peak);
 }
 
 double GainToDb(double gain) {

@@ -3,6 +3,7 @@
 //   musicgen DATA-DIR [--spectrogram PICTURE.png]
 // Prints the figures a reviewer wants (times, duration, loudness, true peak,
 // size), measured again on the decoded MP3. Writes the file atomically.
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -109,22 +110,18 @@ int main(int argc, char** argv) {
       static_cast<double>(decodedFrames) / decoded.sampleRate,
       IntegratedLoudness(decoded.left.data(), decoded.right.data(), decodedFrames,
                          decoded.sampleRate),
-      TruePeakDb(decoded.left.data(), decoded.right.data(), decodedFrames));
+      TruePeakDb(decoded.left.data(), decoded.right.data(), decodedFrames, decoded.sampleRate));
 
   // Per-section level, so a listener who cannot listen can still see the shape.
-  std::vector<double> blocks =
-      LoudnessBlockPowers(mix.left.data(), mix.right.data(), frames, kSampleRate);
   for (size_t i = 0; i < score.sections.size(); ++i) {
-    double from = score.sections[i].startSeconds;
-    double to =
+    const double from = score.sections[i].startSeconds;
+    const double to =
         i + 1 < score.sections.size() ? score.sections[i + 1].startSeconds : score.endSeconds;
-    double sum = 0.0;
-    int count = 0;
-    for (size_t b = static_cast<size_t>(from * 10); b < blocks.size() && b + 4 <= to * 10;
-         ++b, ++count)
-      sum += blocks[b];
+    const size_t first = std::min(frames, static_cast<size_t>(from * kSampleRate));
+    const size_t end = std::min(frames, static_cast<size_t>(to * kSampleRate));
     std::printf("musicgen:   %-10s %7.2f s  %6.1f LUFS\n", score.sections[i].name.c_str(), from,
-                count ? BlockLoudness(sum / count) : -99.0);
+                IntegratedLoudness(mix.left.data() + first, mix.right.data() + first, end - first,
+                                   kSampleRate));
   }
 
   if (!spectrogramPath.empty()) {
