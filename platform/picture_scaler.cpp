@@ -1,5 +1,13 @@
 // Bilinear picture scaling on the CPU; see picture_scaler.h.
 //
+// Why not pixman, which the X server and cairo scale with: measured side by
+// side (bench/scaler_vs_pixman_bench, pixman 0.42 with its SSE2 bilinear
+// path, 800 x 600 onto 1440 x 1080, the machine otherwise idle, medians of
+// three runs of 200), this takes 1.7 ms a frame on one thread and 1.15 ms on
+// two bands; pixman 4.6 ms and 3.1 ms. Onto 1024 x 768: 1.2 / 0.7 ms against
+// 2.4 / 1.5 ms. Pixman's 7-bit weights also round up to 7 levels away from
+// the texture-like result this file reproduces. Measure again before trying.
+//
 // Horizontal first: each source row a destination row needs is widened once
 // (two per destination row at most, and upscaling reuses them), then every
 // destination row is a straight blend of two widened rows, a loop the

@@ -32,8 +32,9 @@ apt_get() {
 }
 
 # Emscripten (its node modules come with it), CMake, the source package tool
-# and python3 for serving the site.
-needed=(emscripten cmake make dpkg-dev python3)
+# (dpkg-dev), Debian's keyring for the source index, and python3 for serving
+# the site.
+needed=(emscripten cmake make dpkg-dev debian-archive-keyring python3)
 missing=()
 for package in "${needed[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
@@ -51,24 +52,22 @@ zlib_dir="$(find "$out/zlib-source" -mindepth 1 -maxdepth 1 -type d -name 'zlib-
 if [ -z "$zlib_dir" ] || [ ! -f "$zlib_dir/contrib/minizip/unzip.c" ]; then
   source "$root/scripts/debian_mirrors.bash"
   codename="$(. /etc/os-release && echo "$VERSION_CODENAME")"
-  list=/etc/apt/sources.list.d/tessaline-web-sources.list
-  if [ ! -f "$list" ]; then
-    # apt refuses two entries for one archive with different keyrings: name
-    # Debian's keyring where the machine's own entries name it (deb822 files).
-    keyring=""
-    if grep -rqsi "signed-by.*debian-archive-keyring" /etc/apt/sources.list /etc/apt/sources.list.d/; then
-      keyring=/usr/share/keyrings/debian-archive-keyring.gpg
-    fi
-    option=""
-    [ -z "$keyring" ] || option="[signed-by=$keyring] "
-    echo "deb-src $option$(debian_mirror "$codename") $codename main" | as_root tee "$list" >/dev/null
-    apt_get update -q
-  fi
+  # A source index of our own under build-web/, so that the machine's apt
+  # sources stay as they were: apt reads only this list and keeps its index here.
+  apt_dir="$out/apt"
+  rm -rf "$apt_dir"
+  mkdir -p "$apt_dir/lists/partial"
+  echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg]" \
+    "$(debian_mirror "$codename") $codename main" >"$apt_dir/sources.list"
+  private=(-o "Dir::Etc::SourceList=$apt_dir/sources.list" -o "Dir::Etc::SourceParts=$apt_dir/none"
+    -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache::pkgcache=" -o "Dir::Cache::srcpkgcache="
+    -o "APT::Sandbox::User=root")
+  as_root apt-get "${private[@]}" update -q >/dev/null
   rm -rf "$out/zlib-source"
   mkdir -p "$out/zlib-source"
-  # apt's download user cannot write into a root-owned folder; as root the
-  # fetch runs unsandboxed, which is what we want here.
-  (cd "$out/zlib-source" && apt-get source -q zlib 2>&1 | grep -v "^W: Download is performed unsandboxed" || true)
+  # The downloads run as root (APT::Sandbox::User above): apt's own download
+  # user cannot write into folders of ours.
+  (cd "$out/zlib-source" && as_root apt-get "${private[@]}" source -q zlib || true)
   zlib_dir="$(find "$out/zlib-source" -mindepth 1 -maxdepth 1 -type d -name 'zlib-*' | head -n1)"
   if [ -z "$zlib_dir" ] || [ ! -f "$zlib_dir/contrib/minizip/unzip.c" ]; then
     echo "Could not fetch zlib's source package (with minizip) from Debian." >&2

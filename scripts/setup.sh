@@ -7,7 +7,8 @@
 #         packaging checkers, Slurm for the cluster capture test, the GLES 3
 #         headers the GL subset over GLES 3 / WebGL 2 is built against, git for
 #         the style check's list of tracked files, pixman and libswscale for
-#         the benchmarks that measure them beside our own scaler and converter)
+#         the benchmarks that measure them beside our own scaler and converter,
+#         Emscripten and Chromium for the show in a browser)
 # Only missing packages are installed; a machine that has them all is left alone.
 #   scripts/setup.sh [play|test]           install what is missing (default: test)
 #   scripts/setup.sh [play|test] --check   only list what is missing (exit 1 if anything is)
@@ -41,6 +42,7 @@ test_packages=(
   sway grim wtype jq
   lintian desktop-file-utils appstream man-db
   libgles-dev libpixman-1-dev libswscale-dev
+  emscripten chromium python3-websocket python3-pil
 )
 # Installed apart, with their services kept from starting and disabled after
 # (see install_cluster_packages).

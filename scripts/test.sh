@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Runs every test: the normal build (unit, GL, end-to-end and content tests),
-# then the unit and GL tests and a representative subset of the end-to-end
-# tests again under AddressSanitizer and UBSan, the capture's writer thread
-# under ThreadSanitizer, and each libFuzzer target for 60 seconds. Valgrind
-# over a capture is a separate, slower script (scripts/valgrind_capture.sh).
+# the web build in headless Chromium, then the unit and GL tests and a
+# representative subset of the end-to-end tests again under AddressSanitizer
+# and UBSan, the capture's writer thread under ThreadSanitizer, and each
+# libFuzzer target for 60 seconds. Valgrind over a capture is a separate,
+# slower script (scripts/valgrind_capture.sh).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc)"
@@ -13,6 +14,13 @@ bash "$root/scripts/setup.sh" test
 # ./scripts/build.sh keeps them as warnings.
 bash "$root/scripts/build.sh" "$root/build" -DTESSALINE_WERROR=ON
 ctest --test-dir "$root/build" --output-on-failure -j"$jobs"
+
+# The show in a browser: the web build from the same scene sources, then
+# Debian's headless Chromium (software WebGL 2) against the native program:
+# every slot's still, playing from the Play button, Escape, missing data.
+bash "$root/scripts/build_web.sh" --native "$root/build"
+/usr/bin/python3 "$root/tests/web/browser_test.py" --site "$root/build-web/site" \
+  --capture "$root/build/tessaline-capture" stills play missing
 
 # Sanitizer build: reuses the normal build's generated data.
 bash "$root/scripts/build.sh" "$root/build-asan" -DTESSALINE_SANITIZE=ON -DTESSALINE_WERROR=ON \

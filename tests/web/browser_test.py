@@ -159,9 +159,12 @@ class Browser:
                       button="left", clickCount=1)
 
     def key(self, name, code):
+        """Presses the key and holds it for a moment, as a person does."""
         for kind in ("keyDown", "keyUp"):
             self.call("Input.dispatchKeyEvent", type=kind, key=name, code=name,
                       windowsVirtualKeyCode=code, nativeVirtualKeyCode=code)
+            if kind == "keyDown":
+                time.sleep(0.15)
 
     def close(self):
         try:

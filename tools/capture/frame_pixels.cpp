@@ -1,4 +1,12 @@
 // Framebuffer readback and picture resampling; see frame_pixels.h.
+//
+// Why the YUV conversion is not libswscale's: measured side by side
+// (bench/yuv_vs_swscale_bench, libswscale 6 from Debian's ffmpeg 5.1, one
+// 800 x 600 frame, the machine otherwise idle, medians of three runs of 200),
+// ours takes 0.75 ms; swscale 2.6 ms with the area filter, the only one whose
+// chroma is the 2 x 2 mean (others are up to 57 levels away), 1.8 ms with
+// point sampling. The writer thread does this for every frame beside the
+// renderer and the encoder on two cores. Measure again before trying.
 #include "tools/capture/frame_pixels.h"
 
 #include <GL/gl.h>
