@@ -8,7 +8,8 @@ WebGL 2 (SwiftShader), driven over its DevTools protocol.
            time (tessaline-capture --png DIR --at MIDDLE,...); every slot must
            reach 30 dB, slot 6 (the additive cube lattice) 24 dB
   play     the title's Play button starts the show; it plays for a stretch
-           with no script error; Escape ends it and the page shows its end
+           with no script error; F1 takes it to fullscreen, where one Escape
+           ends it and the page shows its end
   missing  a site without tris2.md2, one without soul.mp3 and one with a
            damaged data.dat: the page shows the show's own messages about them
   whole    (only when asked for) the whole show from Play to its own end with
@@ -287,10 +288,16 @@ def case_play(browser, server, seconds):
         failures.append("messages while playing: %s" % state["messages"])
     if state["music"] < seconds / 2:
         failures.append("the music did not play (at %.2f s)" % state["music"])
+    # F1 takes the show to the browser's fullscreen; there one Escape ends it.
+    browser.key("F1", 112)
+    if not browser.wait_for("document.fullscreenElement !== null", 10):
+        failures.append("F1 did not take the show to fullscreen")
     browser.key("Escape", 27)
     if not browser.wait_for("tessalinePage.state === 'ended'"
                             " && !document.getElementById('end').hidden", 10):
         failures.append("Escape did not end the show")
+    elif not browser.evaluate("document.fullscreenElement === null"):
+        failures.append("the end stayed in fullscreen")
     elif not browser.evaluate("tessalinePage.music.audio.paused"):
         failures.append("the music went on after Escape")
     return failures

@@ -227,6 +227,19 @@ async function startStill() {
   Module.callMain(["--at", stillAt]);
 }
 
+// In fullscreen a browser takes Escape to leave it, and the show would need a
+// second press to end. Where the browser lets a page lock the key
+// (Chromium's keyboard lock), Escape reaches the show at once, as in the
+// native fullscreen; holding it still leaves fullscreen.
+document.addEventListener("fullscreenchange", () => {
+  if (!navigator.keyboard || !navigator.keyboard.lock) return;
+  if (document.fullscreenElement) {
+    navigator.keyboard.lock(["Escape"]).catch(() => {});
+  } else {
+    navigator.keyboard.unlock();
+  }
+});
+
 async function startTitle() {
   const play = document.getElementById("play-button");
   document.getElementById("again-button").addEventListener("click", () => location.reload());
