@@ -29,7 +29,7 @@ endfunction()
 # source is SDL's counter, which brings no GL). Music and message boxes are
 # then the program's to give (tools/subset_stills gives stand-ins).
 if(NOT TESSALINE_GL_SUBSET_PLATFORM)
-  tessaline_layer_on_gl_subset(platform SOURCES random.cpp clock.cpp
+  tessaline_layer_on_gl_subset(platform SOURCES random.cpp clock.cpp real_counter_sdl.cpp
     PUBLIC_LIBS tessaline_gl_subset PkgConfig::SDL2)
   set(TESSALINE_GL_SUBSET_PLATFORM tessaline_platform_on_gl_subset)
 endif()
