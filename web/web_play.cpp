@@ -1,6 +1,7 @@
 // Playing the show; see web_play.h.
 #include "web/web_play.h"
 
+#include <GL/gl.h>
 #include <emscripten/emscripten.h>
 
 #include <string>
@@ -32,6 +33,9 @@ void PlayOneFrame() {
     EndShow();
     return;
   }
+  // The GL subset holds the frame's last batch until something ends it; the
+  // browser shows the canvas as soon as this callback returns.
+  glFlush();
   platform::KeepMusicInStep();
   platform::NoteFrameOnPage(sceneTimeline.sceneSlot);
   if (!firstFrameShown) {

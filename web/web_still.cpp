@@ -2,6 +2,7 @@
 // own (tools/capture/show_time.h), so both draw the same frame for one T.
 #include "web/web_still.h"
 
+#include <GL/gl.h>
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
@@ -48,6 +49,8 @@ void RunStillSlice() {
     } else {
       // Two times on one frame keep the same picture twice.
       if (platform::FixedStepFrame() < still.frame && !RenderShowFrame()) break;
+      // The canvas is read as it is: the GL subset's last batch goes out first.
+      glFlush();
       platform::KeepStillOnPage(still.timeText.c_str());
       ++nextStill;
     }

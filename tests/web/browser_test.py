@@ -386,6 +386,9 @@ def main():
     parser.add_argument("--keep-stills", help="save the browser's stills in this folder")
     parser.add_argument("cases", nargs="*", default=["stills", "play", "missing"])
     args = parser.parse_args()
+    # The capture tool runs in a folder of its own (beside its data).
+    args.site = os.path.abspath(args.site)
+    args.capture = os.path.abspath(args.capture)
     if shutil.which("chromium") is None:
         print("skipped: Debian's chromium is not installed")
         return 77
