@@ -289,9 +289,13 @@ def case_play(browser, server, seconds):
     if state["music"] < seconds / 2:
         failures.append("the music did not play (at %.2f s)" % state["music"])
     # F1 takes the show to the browser's fullscreen; there one Escape ends it.
+    # The press waits, as a person would, until fullscreen has settled and
+    # the page holds Escape for the show.
     browser.key("F1", 112)
     if not browser.wait_for("document.fullscreenElement !== null", 10):
         failures.append("F1 did not take the show to fullscreen")
+    elif not browser.wait_for("tessalinePage.escapeLocked", 10):
+        failures.append("fullscreen came without Escape held for the show")
     browser.key("Escape", 27)
     if not browser.wait_for("tessalinePage.state === 'ended'"
                             " && !document.getElementById('end').hidden", 10):

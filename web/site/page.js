@@ -20,6 +20,7 @@ const tessalinePage = {
   firstFrameMs: null,  // from the Play click
   firstFrameSincePageOpenMs: null,
   state: "loading",
+  escapeLocked: false,  // Escape reaches the show in fullscreen (see below)
 
   // A problem the show put in a box is also in its list of resource
   // problems, which the program shows too: each text once.
@@ -231,10 +232,14 @@ async function startStill() {
 // second press to end. Where the browser lets a page lock the key
 // (Chromium's keyboard lock), Escape reaches the show at once, as in the
 // native fullscreen; holding it still leaves fullscreen.
+// The lock comes a moment after fullscreen does; escapeLocked says when it holds.
 document.addEventListener("fullscreenchange", () => {
+  tessalinePage.escapeLocked = false;
   if (!navigator.keyboard || !navigator.keyboard.lock) return;
   if (document.fullscreenElement) {
-    navigator.keyboard.lock(["Escape"]).catch(() => {});
+    navigator.keyboard.lock(["Escape"]).then(() => {
+      tessalinePage.escapeLocked = document.fullscreenElement !== null;
+    }, () => {});
   } else {
     navigator.keyboard.unlock();
   }
