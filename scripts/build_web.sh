@@ -47,11 +47,8 @@ fi
 # A Node.js that is not Debian's does not look in Debian's module folder.
 export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
 
-# zlib's source (minizip is in its contrib/), once; kept under build-web/.
-zlib_dir="$(find "$out/zlib-source" -mindepth 1 -maxdepth 1 -type d -name 'zlib-*' 2>/dev/null | head -n1 || true)"
-if [ -z "$zlib_dir" ] || [ ! -f "$zlib_dir/contrib/minizip/unzip.c" ]; then
-  zlib_dir="$(bash "$root/scripts/fetch_zlib_source.sh" "$out")"
-fi
+# zlib's source (minizip is in its contrib/), fetched once; kept under build-web/.
+zlib_dir="$(bash "$root/scripts/fetch_zlib_source.sh" "$out")"
 
 # The data and the embedded meshes' sources, from the native build's generators.
 data_dir="$native/data"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Fetches Debian's zlib source package (minizip is in its contrib/) into
-# DIR/zlib-source and prints the unpacked folder. Uses an apt index of its own
-# under DIR/apt, so that the machine's apt sources stay as they were. Needs
-# apt, dpkg-dev and debian-archive-keyring; run as root (or with sudo).
+# DIR/zlib-source, once, and prints the unpacked folder. Uses an apt index of
+# its own under DIR/apt, so that the machine's apt sources stay as they were.
+# Needs apt, dpkg-dev and debian-archive-keyring; run as root (or with sudo).
 #   scripts/fetch_zlib_source.sh DIR
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -11,6 +11,15 @@ out="${1:?usage: fetch_zlib_source.sh DIR}"
 as_root() {
   if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi
 }
+
+source_dir="$out/zlib-source"
+unpacked() {
+  local dir
+  dir="$(find "$source_dir" -mindepth 1 -maxdepth 1 -type d -name 'zlib-*' 2>/dev/null | head -n1)"
+  [ -n "$dir" ] && [ -f "$dir/contrib/minizip/unzip.c" ] && echo "$dir"
+}
+# Fetched by an earlier build: nothing to do.
+unpacked && exit 0
 
 source "$root/scripts/debian_mirrors.bash"
 codename="$(. /etc/os-release && echo "$VERSION_CODENAME")"
@@ -24,18 +33,12 @@ private=(-o "Dir::Etc::SourceList=$apt_dir/sources.list" -o "Dir::Etc::SourcePar
   -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache::pkgcache=" -o "Dir::Cache::srcpkgcache="
   -o "APT::Sandbox::User=root")
 as_root apt-get "${private[@]}" update -q >/dev/null
-source_dir="$out/zlib-source"
 rm -rf "$source_dir"
 mkdir -p "$source_dir"
 # The downloads run as root (APT::Sandbox::User above): apt's own download
 # user cannot write into folders of ours.
 (cd "$source_dir" && as_root apt-get "${private[@]}" source -q zlib >&2 || true)
 
-unpacked() {
-  local dir
-  dir="$(find "$source_dir" -mindepth 1 -maxdepth 1 -type d -name 'zlib-*' | head -n1)"
-  [ -n "$dir" ] && [ -f "$dir/contrib/minizip/unzip.c" ] && echo "$dir"
-}
 if ! unpacked >/dev/null; then
   # A mirror can list a Debian revision whose own files (.dsc, debian.tar)
   # it does not carry, while it has the upstream tarball that every revision
